@@ -1,0 +1,28 @@
+#include "fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace glim {
+
+void installFontSubstitutes()
+{
+    const struct { const char *design; const char *substitutes[3]; } table[] = {
+        {"MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"}},
+        {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
+        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const auto &row : table) {
+        const QString design = QString::fromLatin1(row.design);
+        if (installed.contains(design))
+            continue;
+        QStringList substitutes;
+        for (const char *s : row.substitutes)
+            substitutes.append(QString::fromLatin1(s));
+        QFont::insertSubstitutions(design, substitutes);
+    }
+}
+
+} // namespace glim

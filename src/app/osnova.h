@@ -1,0 +1,67 @@
+#pragma once
+// Osnova is the program's one window. It creates every control from the layout table (all of
+// them live for the whole run), runs start-up, and composes the views: the entry view, the two
+// scrollers and the search (catalogue/). The views own their behaviour and talk to the controls
+// through `Controls`; Osnova holds the state that belongs to the whole window and wires the
+// events to the views' handlers.
+
+#include "controls.h"
+#include "core/catalogueindex.h"
+#include "core/datadir.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+namespace glim {
+
+class Platform;
+class EntryView;
+class Scroller;
+class SearchView;
+
+class Osnova : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Osnova)
+public:
+    Osnova(Platform &platform, const QString &programFolder, QWidget *parent = nullptr);
+    ~Osnova() override;
+
+    // The load step: settings, list, fixed pictures, intro, index. Returns the error that stops
+    // start-up (it names the file and the fault), or an empty text.
+    QString startUp();
+
+    void ShowIntro();
+    void SetButtonsEnabled(bool enabled);
+    void SetTopmost(bool on);
+
+    const Controls &controls() const { return m_c; }
+    const CatalogueIndex &catalogueIndex() const { return m_index; }
+    EntryView &entryView() { return *m_entry; }
+
+    // Window-level state.
+    QString FrameSetting;
+    bool AlwaysOnTop = false;
+    bool WindowFramed = true;
+    int m_scrollDirection = 0;   // ScrollDirection: the arrow pressed last, 0 up, 1 down
+
+private:
+    void createControls();
+    void BuildCatalogueIndex(QString *error);
+    void onTmr1();
+
+    Platform &m_platform;
+    DataDir m_data;
+    Controls m_c;
+    CatalogueIndex m_index;
+    QImage m_lampIdle;
+    std::unique_ptr<EntryView> m_entry;
+    std::unique_ptr<Scroller> m_description;
+    std::unique_ptr<Scroller> m_page;
+    std::unique_ptr<SearchView> m_search;
+};
+
+} // namespace glim

@@ -1,0 +1,45 @@
+#include "searchmatch.h"
+
+namespace glim {
+
+QString rowName(const QString &row, bool byNumber, bool *ok)
+{
+    const bool valid = !byNumber || row.size() >= kPrefixLength;
+    if (ok)
+        *ok = valid;
+    if (!byNumber)
+        return row;
+    return valid ? row.mid(kPrefixLength) : QString();
+}
+
+bool namesMatch(const QString &typed, const QString &candidate)
+{
+    return typed.toLower() == candidate.toLower();
+}
+
+int findRowByName(const QStringList &rows, const QString &typed, bool byNumber)
+{
+    for (int r = 2; r < qMin<qsizetype>(rows.size(), 256); ++r) {
+        bool ok = false;
+        const QString candidate = rowName(rows.at(r), byNumber, &ok);
+        if (ok && namesMatch(typed, candidate))
+            return r;
+    }
+    return -1;
+}
+
+QString numberKey(const QString &line)
+{
+    return line.size() >= 4 ? line.mid(1, 3) : line;
+}
+
+int findLineByNumber(const QStringList &lines, const QString &typed)
+{
+    for (int n = 0; n < qMin<qsizetype>(lines.size(), 256); ++n) {
+        if (numberKey(lines.at(n)) == typed)
+            return n;
+    }
+    return -1;
+}
+
+} // namespace glim

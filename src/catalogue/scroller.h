@@ -1,0 +1,82 @@
+#pragma once
+// The press-and-hold scrollers: while one of its two arrows is held, a scroller's timer moves a
+// tall text inside its box and the thumb follows. The description scroller moves Opis in pct7;
+// the page scroller moves the help or about text beside its strip pct10.
+
+#include "catalogue/core/scrollmath.h"
+
+#include <QObject>
+#include <array>
+
+class QTimer;
+class QWidget;
+
+namespace glim {
+
+class Label;
+class Platform;
+class PictureBox;
+class Shape;
+
+class Scroller : public QObject
+{
+public:
+    // `direction` is shared by both scrollers: the arrow pressed last, 0 up, 1 down.
+    Scroller(std::array<PictureBox *, 2> arrows, QTimer *timer, QWidget *text, Shape *thumb,
+             Platform &platform, int &direction);
+
+    void press(int arrow);
+    void release(int arrow);
+
+protected:
+    virtual void step() = 0;
+    // Moves the text and the thumb to where the arithmetic put them (twips).
+    void place(int textTop, int thumbTop, int thumbHeight);
+
+private:
+    void onTick();
+
+    std::array<PictureBox *, 2> m_arrows;
+    std::array<int, 2> m_arrowTops{};
+    QTimer *m_timer;
+    QWidget *m_text;
+    Shape *m_thumb;
+    Platform &m_platform;
+    int m_textLeft = 0;
+    int m_thumbLeft = 0;
+    int m_thumbWidth = 0;
+
+protected:
+    int &m_direction;
+};
+
+class DescriptionScroller final : public Scroller
+{
+public:
+    using Scroller::Scroller;
+    void reset();
+    const DescriptionScroll &state() const { return m_state; }
+
+protected:
+    void step() override;
+
+private:
+    DescriptionScroll m_state;
+};
+
+class PageScroller final : public Scroller
+{
+public:
+    using Scroller::Scroller;
+    // Text at its top, thumb at 240 with the given height, step 100.
+    void reset(int thumbHeight);
+    const PageScroll &state() const { return m_state; }
+
+protected:
+    void step() override;
+
+private:
+    PageScroll m_state;
+};
+
+} // namespace glim

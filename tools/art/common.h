@@ -1,0 +1,90 @@
+#pragma once
+// Shared helpers of the art library: a stable hash and random stream, the colour words, the
+// creature types, path builders and the shaded fill used by every picture.
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+
+namespace art::detail {
+
+// FNV-1a, 64 bit. Stable across Qt versions and runs, unlike a seeded library hash.
+std::uint64_t fnv1a(const QByteArray &bytes, std::uint64_t basis = 14695981039346656037ULL);
+std::uint64_t mixBits(std::uint64_t x);
+std::uint64_t seedOf(const QString &text, int number, std::uint64_t salt);
+
+// A small deterministic random stream (splitmix64).
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next();
+    double unit();                         // [0, 1)
+    double range(double lo, double hi);    // [lo, hi)
+    int below(int n);                      // [0, n), 0 when n <= 0
+    bool chance(double p);
+    double sign() { return chance(0.5) ? 1.0 : -1.0; }
+    Rng fork(std::uint64_t salt) const { return Rng(mixBits(state_ ^ (salt * 0x9E3779B97F4A7C15ULL))); }
+
+private:
+    std::uint64_t state_;
+};
+
+// The twelve colour words of the content, plus a few metals for badges and balls.
+QColor colourWord(const QString &word, bool *known = nullptr);
+QColor mix(const QColor &a, const QColor &b, double t);
+QColor lighten(const QColor &c, double amount);   // towards white, 0..1
+QColor darken(const QColor &c, double amount);    // towards black, 0..1
+QColor outlineOf(const QColor &fill);
+QColor withAlpha(const QColor &c, int alpha);
+QColor jitterHue(const QColor &c, double degrees, double valueShift);
+bool isVeryLight(const QColor &c);
+bool isVeryDark(const QColor &c);
+
+// The creature types.
+enum class Kind {
+    Field, Forest, Fire, Water, Storm, Stone, Sky, Ice, Poison, Ore, Dusk, Star, Marsh, Sand
+};
+Kind kindOf(const QString &typeWord);
+QColor kindAccent(Kind kind);
+QColor kindAccent2(Kind kind);
+
+// Images and painting.
+QImage blankImage(int width, int height, const QColor &background);
+QPen roundPen(const QColor &colour, double width);
+void fillShaded(QPainter &p, const QPainterPath &path, const QColor &base, const QColor &outline,
+                double penWidth, double lightX = 0.35, double lightY = 0.28);
+void fillFlat(QPainter &p, const QPainterPath &path, const QColor &fill, const QColor &outline,
+              double penWidth);
+// Draws a stroke as a tube: an outline-coloured wide stroke under a fill-coloured one.
+void tube(QPainter &p, const QPainterPath &centre, const QColor &fill, const QColor &outline,
+          double width, double penWidth);
+void highlight(QPainter &p, const QPointF &centre, double rx, double ry, int alpha = 150);
+
+// Paths.
+QPainterPath smoothClosed(const QVector<QPointF> &points, double tension = 0.5);
+QPainterPath smoothOpen(const QVector<QPointF> &points, double tension = 0.5);
+QPainterPath ellipsePath(const QPointF &centre, double rx, double ry, double rotationDeg = 0.0);
+QPainterPath superEllipse(const QPointF &centre, double rx, double ry, double exponent,
+                          int steps = 64);
+QPainterPath starPath(const QPointF &centre, double outer, double inner, int points,
+                      double rotationDeg = -90.0);
+QPainterPath flamePath(const QPointF &base, double width, double height, double lean = 0.0);
+QPainterPath dropPath(const QPointF &centre, double radius);
+QPainterPath leafPath(const QPointF &base, double length, double width, double angleDeg);
+QPainterPath cloudPath(const QPointF &centre, double width, double height);
+QPainterPath boltPath(const QPointF &centre, double size, double angleDeg = 0.0);
+QPainterPath polygonPath(const QVector<QPointF> &points);
+
+// A RIFF/WAVE file: PCM, 16 bit, mono.
+QByteArray wavFile(const QVector<qint16> &samples, int sampleRate);
+
+constexpr double kPi = 3.14159265358979323846;
+
+} // namespace art::detail
