@@ -41,6 +41,8 @@ public:
     const Controls &controls() const { return m_c; }
     const CatalogueIndex &catalogueIndex() const { return m_index; }
     EntryView &entryView() { return *m_entry; }
+    Scroller &descriptionScroller() { return *m_description; }
+    Scroller &pageScroller() { return *m_page; }
 
     // Window-level state.
     QString FrameSetting;

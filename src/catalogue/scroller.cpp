@@ -36,7 +36,7 @@ Scroller::Scroller(std::array<PictureBox *, 2> arrows, QTimer *timer, QWidget *t
     m_textLeft = placeOf(text).left;
     m_thumbLeft = placeOf(thumb).left;
     m_thumbWidth = placeOf(thumb).width;
-    connect(timer, &QTimer::timeout, this, &Scroller::onTick);
+    connect(timer, &QTimer::timeout, this, &Scroller::tick);
 }
 
 void Scroller::press(int arrow)
@@ -53,11 +53,6 @@ void Scroller::release(int arrow)
     m_arrowTops[arrow] -= arrow == 1 ? 15 : -15;
     m_arrows[arrow]->move(m_arrows[arrow]->x(), px(m_arrowTops[arrow]));
     m_timer->stop();
-}
-
-void Scroller::onTick()
-{
-    step();
 }
 
 void Scroller::place(int textTop, int thumbTop, int thumbHeight)

@@ -27,6 +27,8 @@ public:
 
     void press(int arrow);
     void release(int arrow);
+    // One tick of the scroller's timer.
+    void tick() { step(); }
 
 protected:
     virtual void step() = 0;
@@ -34,8 +36,6 @@ protected:
     void place(int textTop, int thumbTop, int thumbHeight);
 
 private:
-    void onTick();
-
     std::array<PictureBox *, 2> m_arrows;
     std::array<int, 2> m_arrowTops{};
     QTimer *m_timer;

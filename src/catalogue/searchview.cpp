@@ -29,7 +29,7 @@ SearchView::SearchView(const Controls &controls, const DataDir &data,
 
 void SearchView::onCdFind()
 {
-    if (m_c.cdFind->text() == QLatin1String("Поиск")) {
+    if (m_c.cdFind->text() == QStringLiteral("Поиск")) {
         m_c.cdFind->setText(QStringLiteral("Назад"));
         m_c.off->setText(QStringLiteral("Поиск глимлинга"));
         m_c.off->show();

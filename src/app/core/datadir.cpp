@@ -6,15 +6,11 @@
 
 namespace glim {
 
-namespace {
-
 bool lessIgnoringCase(const QString &a, const QString &b)
 {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
 }
-
-} // namespace
 
 QString matchName(const QString &folder, const QString &name)
 {

@@ -31,6 +31,9 @@ private:
 // characters (NUL included, which would cut the path short when opened).
 bool isSafeMediaKey(const QString &key);
 
+// The order of a folder listing: ascending with letter case ignored, ties in byte order.
+bool lessIgnoringCase(const QString &a, const QString &b);
+
 // Finds `name` inside `folder`: the exact name if it exists, else the first entry that equals it
 // ignoring case, in a fixed order; empty when there is none.
 QString matchName(const QString &folder, const QString &name);

@@ -1,0 +1,498 @@
+#include "world.h"
+
+#include "art.h"
+#include "blocks.h"
+
+#include "app/core/catalogueindex.h"
+#include "app/core/datadir.h"
+#include "app/core/textfile.h"
+
+#include <QBuffer>
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace pack {
+
+namespace {
+
+const QStringList kTypes = {
+    QStringLiteral("Полевой"), QStringLiteral("Лесной"), QStringLiteral("Огненный"),
+    QStringLiteral("Водный"), QStringLiteral("Грозовой"), QStringLiteral("Каменный"),
+    QStringLiteral("Небесный"), QStringLiteral("Ледяной"), QStringLiteral("Ядовитый"),
+    QStringLiteral("Рудный"), QStringLiteral("Сумрачный"), QStringLiteral("Звёздный"),
+    QStringLiteral("Болотный"), QStringLiteral("Песчаный"),
+};
+const QStringList kBodies = {"quadruped", "biped", "serpent", "bird", "fish", "insect", "floater", "plant"};
+const QStringList kColours = {"red", "orange", "yellow", "green", "teal", "blue", "purple", "pink",
+                              "brown", "grey", "white", "black"};
+
+QString readUtf8(const QString &path, QStringList *errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errors->append(QStringLiteral("%1: cannot be read").arg(path));
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QList<Block> readBlocks(const QString &dir, const QString &name, QStringList *errors)
+{
+    return parseBlocks(readUtf8(dir + QLatin1Char('/') + name, errors), name, errors);
+}
+
+// Every listed field must be there; returns false (and says which) when one is missing.
+bool require(const Block &b, const QStringList &fields, QStringList *errors)
+{
+    bool ok = true;
+    for (const QString &f : fields) {
+        if (!b.has(f) || b.value(f).isEmpty()) {
+            errors->append(QStringLiteral("%1: missing field \"%2\"").arg(b.where(), f));
+            ok = false;
+        }
+    }
+    for (const auto &f : b.fields) {
+        if (!fields.contains(f.first))
+            errors->append(QStringLiteral("%1: unknown field \"%2\"").arg(b.where(), f.first));
+    }
+    return ok;
+}
+
+void oneOf(const Block &b, const QString &field, const QStringList &allowed, QStringList *errors)
+{
+    if (b.has(field) && !allowed.contains(b.value(field)))
+        errors->append(QStringLiteral("%1: \"%2\" is not a known %3").arg(b.where(), b.value(field), field));
+}
+
+// Plain lines of a page, as UTF-8 source.
+QStringList readPage(const QString &path, QStringList *errors)
+{
+    QString text = readUtf8(path, errors);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+World loadWorld(const QString &contentDir, QStringList *errors)
+{
+    World world;
+
+    // Creatures.
+    QHash<int, Creature> byNumber;
+    const QStringList files = QDir(contentDir + QStringLiteral("/creatures"))
+                                      .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    static const QRegularExpression number(QStringLiteral("^\\d{3}$"));
+    static const QRegularExpression whole(QStringLiteral("^\\d+$"));
+    static const QRegularExpression decimal(QStringLiteral("^\\d+(,\\d+)?$"));
+    const QStringList creatureFields = {"name", "english", "japanese", "evolutions", "type", "height",
+                                        "weight", "description", "body", "colour", "cry"};
+    for (const QString &file : files) {
+        for (const Block &b : readBlocks(contentDir, QStringLiteral("creatures/") + file, errors)) {
+            const int n = b.header.toInt();
+            if (!number.match(b.header).hasMatch() || n < 1 || n > kCreatures) {
+                errors->append(QStringLiteral("%1: a creature's header is its number, 001 to 251").arg(b.where()));
+                continue;
+            }
+            if (byNumber.contains(n)) {
+                errors->append(QStringLiteral("%1: number %2 is given twice (also %3)")
+                                       .arg(b.where(), b.header, byNumber.value(n).where));
+                continue;
+            }
+            require(b, creatureFields, errors);
+            oneOf(b, "body", kBodies, errors);
+            oneOf(b, "colour", kColours, errors);
+            oneOf(b, "cry", {"yes", "no"}, errors);
+            for (const QString &t : b.value("type").split(QStringLiteral(" / "))) {
+                if (!kTypes.contains(t))
+                    errors->append(QStringLiteral("%1: \"%2\" is not a known type").arg(b.where(), t));
+            }
+            if (!whole.match(b.value("height")).hasMatch())
+                errors->append(QStringLiteral("%1: height is a whole number of centimetres").arg(b.where()));
+            if (!decimal.match(b.value("weight")).hasMatch())
+                errors->append(QStringLiteral("%1: weight is a number with a decimal comma").arg(b.where()));
+            Creature c;
+            c.number = n;
+            c.where = b.where();
+            c.name = b.value("name");
+            c.english = b.value("english");
+            c.japanese = b.value("japanese");
+            c.evolutions = b.value("evolutions");
+            c.type = b.value("type");
+            c.height = b.value("height");
+            c.weight = b.value("weight");
+            c.description = b.value("description");
+            c.body = b.value("body");
+            c.colour = b.value("colour");
+            c.cry = b.value("cry") == QLatin1String("yes");
+            byNumber.insert(n, c);
+        }
+    }
+    for (int n = 1; n <= kCreatures; ++n) {
+        if (byNumber.contains(n))
+            world.creatures.append(byNumber.value(n));
+        else
+            errors->append(QStringLiteral("creatures: no creature numbered %1").arg(n, 3, 10, QLatin1Char('0')));
+    }
+
+    // Section records and fixed rows.
+    const QStringList regionFields = {"title", "english", "japanese", "evolutions", "type",
+                                      "height", "weight", "description"};
+    int regionsSeen = 0;
+    for (const Block &b : readBlocks(contentDir, QStringLiteral("regions.txt"), errors)) {
+        const int i = b.header == QLatin1String("first") ? 0 : b.header == QLatin1String("second") ? 1 : -1;
+        if (i < 0) {
+            errors->append(QStringLiteral("%1: expected [first] or [second]").arg(b.where()));
+            continue;
+        }
+        require(b, regionFields, errors);
+        world.regions[i] = {b.value("title"), b.value("english"), b.value("japanese"), b.value("evolutions"),
+                            b.value("type"), b.value("height"), b.value("weight"), b.value("description")};
+        regionsSeen |= 1 << i;
+    }
+    if (regionsSeen != 3)
+        errors->append(QStringLiteral("regions.txt: both [first] and [second] are needed"));
+    const QList<Block> lists = readBlocks(contentDir, QStringLiteral("lists.txt"), errors);
+    if (lists.size() != 1 || lists.first().header != QLatin1String("rows")) {
+        errors->append(QStringLiteral("lists.txt: expected one block [rows]"));
+    } else if (require(lists.first(), {"first", "second", "separator"}, errors)) {
+        world.firstRow = lists.first().value("first");
+        world.secondRow = lists.first().value("second");
+        world.separator = lists.first().value("separator");
+    }
+
+    // Badges: 23 numbered rows, the blank rows 9 and 15 have no block.
+    QHash<int, Badge> badges;
+    for (const Block &b : readBlocks(contentDir, QStringLiteral("badges.txt"), errors)) {
+        bool ok = false;
+        const int row = b.header.toInt(&ok);
+        if (!ok || row < 0 || row > 24 || row == 9 || row == 15 || badges.contains(row)) {
+            errors->append(QStringLiteral("%1: a badge block is a row 0-24 other than 9 and 15, once").arg(b.where()));
+            continue;
+        }
+        require(b, {"row", "english", "leader", "place", "glimlings", "shape", "colour"}, errors);
+        const bool header = row == 0 || row == 10 || row == 16;
+        const QString text = b.value("row");
+        if (header != (text.startsWith(QLatin1String("--")) && text.endsWith(QLatin1String("--"))))
+            errors->append(QStringLiteral("%1: league headers, and only they, stand between \"--\" and \"--\"").arg(b.where()));
+        if (text.size() > 25)
+            errors->append(QStringLiteral("%1: a list row holds at most 25 characters").arg(b.where()));
+        badges.insert(row, {row, text, b.value("english"), b.value("leader"), b.value("place"),
+                            b.value("glimlings"), b.value("shape"), b.value("colour")});
+    }
+    for (int row = 0; row <= 24; ++row) {
+        if (row == 9 || row == 15)
+            continue;
+        if (badges.contains(row))
+            world.badges.append(badges.value(row));
+        else
+            errors->append(QStringLiteral("badges.txt: no block for row %1").arg(row));
+    }
+
+    // Balls: 20 rows; the category headers have fixed texts.
+    QHash<int, Ball> balls;
+    for (const Block &b : readBlocks(contentDir, QStringLiteral("balls.txt"), errors)) {
+        bool ok = false;
+        const int row = b.header.toInt(&ok);
+        if (!ok || row < 0 || row > 19 || balls.contains(row)) {
+            errors->append(QStringLiteral("%1: a ball block is a row 0-19, once").arg(b.where()));
+            continue;
+        }
+        const int header = QList<int>{0, 5, 13, 16}.indexOf(row);
+        QStringList fields = {"english", "category", "description", "pattern", "colour"};
+        if (header < 0)
+            fields.prepend(QStringLiteral("name"));
+        require(b, fields, errors);
+        const QString text = header >= 0 ? QStringLiteral("Категория %1:").arg(QChar(u'A' + header))
+                                         : QStringLiteral("  ") + b.value("name");
+        if (text.size() > 12)
+            errors->append(QStringLiteral("%1: a ball name holds at most 10 characters").arg(b.where()));
+        balls.insert(row, {row, text, b.value("english"), b.value("category"), b.value("description"),
+                           b.value("pattern"), b.value("colour")});
+    }
+    for (int row = 0; row <= 19; ++row) {
+        if (balls.contains(row))
+            world.balls.append(balls.value(row));
+        else
+            errors->append(QStringLiteral("balls.txt: no block for row %1").arg(row));
+    }
+
+    world.help = readPage(contentDir + QStringLiteral("/help.txt"), errors);
+    world.about = readPage(contentDir + QStringLiteral("/about.txt"), errors);
+    return world;
+}
+
+void checkWorld(const World &world, QStringList *errors)
+{
+    QHash<QString, const Creature *> byName;
+    const QStringList fixedRows = {world.firstRow, world.secondRow, world.separator};
+    for (const Creature &c : world.creatures) {
+        if (byName.contains(c.name))
+            errors->append(QStringLiteral("%1: the name \"%2\" is also used by %3")
+                                   .arg(c.where, c.name, byName.value(c.name)->where));
+        else
+            byName.insert(c.name, &c);
+        if (fixedRows.contains(c.name))
+            errors->append(QStringLiteral("%1: a name may not equal a section or separator row").arg(c.where));
+    }
+    // A chain names its members in order; each member carries the same chain.
+    for (const Creature &c : world.creatures) {
+        if (c.evolutions == QStringLiteral("Не эволюционирует"))
+            continue;
+        const QStringList chain = c.evolutions.split(QStringLiteral(" > "));
+        if (!chain.contains(c.name))
+            errors->append(QStringLiteral("%1: its chain \"%2\" does not name it").arg(c.where, c.evolutions));
+        for (const QString &member : chain) {
+            const Creature *other = byName.value(member);
+            if (!other)
+                errors->append(QStringLiteral("%1: its chain names \"%2\", which is no creature").arg(c.where, member));
+            else if (other->evolutions != c.evolutions)
+                errors->append(QStringLiteral("%1: its chain differs from that of %2").arg(c.where, other->where));
+        }
+    }
+}
+
+QString recordFileName(int position)
+{
+    if (position == 0)
+        return QStringLiteral("01.glm");
+    if (position == 1)
+        return QStringLiteral("r8.glm");
+    return QStringLiteral("s%1.glm").arg(position, 3, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+QStringList sortedNames(const World &world, int first, int last)
+{
+    QStringList names;
+    for (const Creature &c : world.creatures) {
+        if (c.number >= first && c.number <= last)
+            names.append(c.name);
+    }
+    QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    return names;
+}
+
+QStringList withFixedRows(const World &world, const QStringList &first, const QStringList &second)
+{
+    QStringList rows;
+    rows << world.firstRow << world.separator << first << world.separator << world.secondRow
+         << world.separator << second;
+    return rows;
+}
+
+} // namespace
+
+QStringList nameOrderRows(const World &world)
+{
+    return withFixedRows(world, sortedNames(world, 1, kFirstRegion),
+                         sortedNames(world, kFirstRegion + 1, kCreatures));
+}
+
+QStringList numberOrderRows(const World &world)
+{
+    QStringList first, second;
+    for (const Creature &c : world.creatures)
+        (c.number <= kFirstRegion ? first : second)
+                .append(QStringLiteral("#%1 %2").arg(c.number, 3, 10, QLatin1Char('0')).arg(c.name));
+    return withFixedRows(world, first, second);
+}
+
+void checkPairing(const QStringList &nameRows, const QStringList &fileNames, QStringList *errors)
+{
+    QStringList listing = fileNames;
+    std::sort(listing.begin(), listing.end(), glim::lessIgnoringCase);
+    if (listing.size() != 256)
+        errors->append(QStringLiteral("pid: %1 record files, the index pairs exactly 256").arg(listing.size()));
+    glim::CatalogueIndex index;
+    if (const QString fault = index.build(nameRows, listing); !fault.isEmpty()) {
+        errors->append(QStringLiteral("pid: %1").arg(fault));
+        return;
+    }
+    for (int row = 0; row < nameRows.size(); ++row) {
+        const bool entry = (row >= 2 && row <= 152) || row >= 156;
+        if (!entry)
+            continue;
+        bool found = false;
+        const QString file = index.fileFor(nameRows.at(row), &found);
+        if (!found || file != fileNames.value(row))
+            errors->append(QStringLiteral("pid: row %1 \"%2\" would show %3 instead of its own record %4")
+                                   .arg(row).arg(nameRows.at(row), found ? file : QStringLiteral("nothing"),
+                                                 fileNames.value(row)));
+    }
+}
+
+const PackFile *Pack::find(const QString &path) const
+{
+    for (const PackFile &f : files) {
+        if (f.path == path)
+            return &f;
+    }
+    return nullptr;
+}
+
+namespace {
+
+QByteArray textFile(const QStringList &lines, const QString &item, QStringList *errors)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        QByteArray encoded;
+        if (!glim::encode1251(line, &encoded)) {
+            errors->append(QStringLiteral("%1: \"%2\" cannot be written in Windows-1251").arg(item, line));
+            continue;
+        }
+        if (encoded.contains('\r') || encoded.contains('\n'))
+            errors->append(QStringLiteral("%1: a value holds a line break").arg(item));
+        bytes += encoded + "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+art::CreatureLook lookOf(const Creature &c)
+{
+    art::CreatureLook look;
+    look.number = c.number;
+    look.name = c.name;
+    look.type = c.type.section(QStringLiteral(" / "), 0, 0);
+    look.body = c.body;
+    look.colour = c.colour;
+    look.heightCm = c.height.toInt();
+    return look;
+}
+
+} // namespace
+
+Pack planPack(const World &world, QStringList *errors)
+{
+    Pack pack;
+    auto add = [&](const QString &path, QByteArray bytes) { pack.files.append({path, std::move(bytes)}); };
+    auto text = [&](const QString &path, const QStringList &lines) { add(path, textFile(lines, path, errors)); };
+
+    add(QStringLiteral("iniopt.dat"), "True\r\nFalse\r\n");
+    const QStringList nameRows = nameOrderRows(world);
+    text(QStringLiteral("ininame.dat"), nameRows);
+    text(QStringLiteral("ininumber.dat"), numberOrderRows(world));
+
+    // Records: position i of the sorted listing is row i of the by-name list.
+    QHash<QString, const Creature *> byName;
+    for (const Creature &c : world.creatures)
+        byName.insert(c.name, &c);
+    const auto regionRecord = [&](int i) {
+        const Region &r = world.regions[i];
+        return QStringList{r.title, r.english, r.japanese, r.evolutions, r.type, r.height, r.weight,
+                           r.description, QStringLiteral("r%1").arg(i + 1)};
+    };
+    QStringList fileNames;
+    for (int row = 0; row < nameRows.size(); ++row) {
+        const QString file = recordFileName(row);
+        fileNames.append(file);
+        QStringList record;
+        if (row == 0)
+            record = regionRecord(0);
+        else if (row == 1 || (row >= 153 && row <= 155))
+            record = regionRecord(1);   // r8.glm, and what the index pairs with the rows around it
+        else if (const Creature *c = byName.value(nameRows.at(row))) {
+            const QString key = QStringLiteral("%1").arg(c->number, 3, 10, QLatin1Char('0'));
+            record = {QStringLiteral("№%1 %2").arg(key, c->name), c->english, c->japanese, c->evolutions,
+                      c->type, c->height, c->weight, c->description, key};
+        }
+        text(QStringLiteral("pid/") + file, record);
+    }
+    checkPairing(nameRows, fileNames, errors);
+
+    // Media under their keys.
+    for (const Creature &c : world.creatures) {
+        const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
+        add(QStringLiteral("ppd/%1.glm").arg(key), png(art::creaturePicture(lookOf(c))));
+        if (c.cry)
+            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c)));
+    }
+    add(QStringLiteral("ppd/r1.glm"), png(art::regionPicture(1)));
+    add(QStringLiteral("ppd/r2.glm"), png(art::regionPicture(2)));
+
+    // The window's fixed pictures.
+    add(QStringLiteral("l1.dat"), png(art::lampIdle()));
+    add(QStringLiteral("l2.dat"), png(art::lampLit()));
+    add(QStringLiteral("l3.dat"), png(art::decoration()));
+    add(QStringLiteral("glmlogo.dat"), png(art::titleLogo()));
+    add(QStringLiteral("glmlogo2.dat"), png(art::largeLogo()));
+    add(QStringLiteral("gball.dat"), png(art::ballIcon()));
+    add(QStringLiteral("ppka.dat"), png(art::sideOrnament()));
+    add(QStringLiteral("UD.dat"), png(art::arrowFace()));
+    add(QStringLiteral("logqvx.dat"), png(art::aboutLogo()));
+    add(QStringLiteral("cur.dat"), art::cursorFile());
+
+    // Badges and balls: files numbered by list row.
+    for (int row = 0; row <= 24; ++row)
+        pack.badgeRows.append(QString());
+    for (const Badge &b : world.badges) {
+        pack.badgeRows[b.row] = b.rowText;
+        text(QStringLiteral("badge/%1.glm").arg(b.row), {b.english, b.leader, b.place, b.glimlings});
+        add(QStringLiteral("badge/a%1.glm").arg(b.row), png(art::badgePicture(b.row, b.shape, b.colour)));
+        add(QStringLiteral("badge/b%1.glm").arg(b.row), png(art::leaderPortrait(b.row, b.leader)));
+    }
+    for (const Ball &b : world.balls) {
+        pack.ballRows.append(b.rowText);
+        text(QStringLiteral("ball/%1.glm").arg(b.row), {b.english, b.category, b.description});
+        add(QStringLiteral("ball/a%1.glm").arg(b.row), png(art::ballPicture(b.row, b.pattern, b.colour)));
+    }
+    textFile(pack.badgeRows, QStringLiteral("badge list"), errors);
+    textFile(pack.ballRows, QStringLiteral("ball list"), errors);
+
+    text(QStringLiteral("plh.dat"), world.help);
+    text(QStringLiteral("1t.dat"), world.about);
+    return pack;
+}
+
+bool writePack(const Pack &pack, const QString &dataDir, QStringList *errors)
+{
+    // Written beside the old folder and swapped in whole, so that no stale file stays behind
+    // (a stray record file would shift the index) and the user's settings survive a rebuild.
+    const QString fresh = dataDir + QStringLiteral(".new");
+    QDir(fresh).removeRecursively();
+    const QString settings = QStringLiteral("iniopt.dat");
+    for (const PackFile &f : pack.files) {
+        const QString path = fresh + QLatin1Char('/') + f.path;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QByteArray bytes = f.bytes;
+        if (f.path == settings) {
+            QFile old(dataDir + QLatin1Char('/') + settings);
+            if (old.open(QIODevice::ReadOnly))
+                bytes = old.readAll();
+        }
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
+            errors->append(QStringLiteral("%1: cannot be written (%2)").arg(path, out.errorString()));
+            return false;
+        }
+    }
+    QDir(dataDir).removeRecursively();
+    if (!QDir().rename(fresh, dataDir)) {
+        errors->append(QStringLiteral("%1: cannot be put in place").arg(dataDir));
+        return false;
+    }
+    return true;
+}
+
+} // namespace pack

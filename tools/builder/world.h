@@ -1,0 +1,78 @@
+#pragma once
+// The world as the content source describes it, checked for everything the program could not
+// show, and planned into the files of the data folder.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace pack {
+
+struct Creature {
+    int number = 0;
+    QString name, english, japanese, evolutions, type, height, weight, description, body, colour;
+    bool cry = false;
+    QString where;
+};
+
+struct Region {
+    QString title, english, japanese, evolutions, type, height, weight, description;
+};
+
+struct Badge {
+    int row = 0;
+    QString rowText, english, leader, place, glimlings, shape, colour;
+};
+
+struct Ball {
+    int row = 0;
+    QString rowText, english, category, description, pattern, colour;
+};
+
+struct World {
+    QList<Creature> creatures;   // ordered by number
+    std::array<Region, 2> regions;
+    QString firstRow, secondRow, separator;
+    QList<Badge> badges;         // rows 0..24 without the blank rows 9 and 15
+    QList<Ball> balls;           // rows 0..19
+    QStringList help, about;
+};
+
+inline constexpr int kCreatures = 251;
+inline constexpr int kFirstRegion = 151;
+
+// Reads content/ (creatures/*.txt, regions.txt, lists.txt, badges.txt, balls.txt, help.txt,
+// about.txt); each fault goes to `errors` naming its file and item.
+World loadWorld(const QString &contentDir, QStringList *errors);
+
+// Checks that need the whole world: unique names, chains that agree both ways.
+void checkWorld(const World &world, QStringList *errors);
+
+struct PackFile {
+    QString path;       // relative to the data folder, "/" separated
+    QByteArray bytes;
+};
+
+struct Pack {
+    QList<PackFile> files;
+    QStringList badgeRows;   // the 25 rows of the badge list
+    QStringList ballRows;    // the 20 rows of the ball list
+    const PackFile *find(const QString &path) const;
+};
+
+// Every file of the data folder, in memory. Text is Windows-1251 with CR LF.
+Pack planPack(const World &world, QStringList *errors);
+
+// The name-list rows and record file names, and the check that the sorted listing of the
+// record folder pairs each entry row with its own record (what the program's index relies on).
+QStringList nameOrderRows(const World &world);
+QStringList numberOrderRows(const World &world);
+QString recordFileName(int position);
+void checkPairing(const QStringList &nameRows, const QStringList &fileNames, QStringList *errors);
+
+// Replaces the data folder with the planned files; a settings file already there is kept.
+bool writePack(const Pack &pack, const QString &dataDir, QStringList *errors);
+
+} // namespace pack
