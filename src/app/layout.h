@@ -174,7 +174,7 @@ inline constexpr Place kPlaces[] = {
     {"Balls", "", K::List, L::Plain, 1050, 5250, 3075, 330, ""},
     {"pct8", "", K::Image, L::Plain, 690, 5250, 345, 345, ""},
     {"pct9", "", K::Image, L::Plain, 4140, 5250, 345, 345, ""},
-    {"Label2", "", K::Label, L::OnWindow, 2145, 5625, 975, 195, "Glimarium, 2026"},
+    {"Label2", "", K::Label, L::OnWindow, 2145, 5625, 975, 195, "Glimarium 2026"},
     {"lblURL(0)", "", K::Label, L::Link, 1050, 5850, 1110, 210, "example.com"},
     {"lblURL(1)", "", K::Label, L::Link, 2340, 5850, 840, 210, "example.org"},
     {"lblURL(2)", "", K::Label, L::Link, 3330, 5850, 930, 210, "example.net"},

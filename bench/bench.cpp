@@ -1,0 +1,180 @@
+// glimbench: start-up and pick figures of the real window on the shipped data, as ratios.
+//   glimbench startup [N]   start to first painted frame and peak memory, against an empty window
+//   glimbench pick [N]      N picks over all 256 rows: median, worst, spread across rows, growth
+// (internal) glimbench --child empty|glimarium: one start, prints "ms rss_kb" after the first paint
+
+#include "app/fonts.h"
+#include "app/osnova.h"
+#include "app/platform/platform.h"
+#include "app/widgets.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+// Nothing blocks a benchmark: no dialog, no sound, no browser.
+struct QuietPlatform : glim::Platform {
+    int messages = 0;
+    void showMessage(QWidget *, const QString &, const QString &, Icon) override { ++messages; }
+    void playSound(const QString &) override {}
+    void openAddress(const QUrl &) override {}
+    void postKeystroke(QWidget *, QChar) override {}
+};
+
+long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Reports the time from process start to the end of the first paint of `window`.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *window, const QElapsedTimer &clock) : m_clock(clock) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, [this] {
+                std::printf("%.3f %ld\n", m_clock.nsecsElapsed() / 1e6, peakRssKb());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    bool m_done = false;
+};
+
+int child(int argc, char *argv[], bool glimarium, const QElapsedTimer &clock)
+{
+    QApplication app(argc, argv);
+    QuietPlatform platform;
+    std::unique_ptr<QWidget> window;
+    if (glimarium) {
+        glim::installFontSubstitutes();
+        auto osnova = std::make_unique<glim::Osnova>(platform, QStringLiteral(GLIM_PROGRAM_DIR));
+        if (const QString error = osnova->startUp(); !error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+            return 1;
+        }
+        window = std::move(osnova);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setFixedSize(727, 403);
+        window->setWindowTitle(QStringLiteral("Glimarium"));
+    }
+    FirstPaint first(window.get(), clock);
+    window->show();
+    return app.exec();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+int startup(const QString &self, int runs)
+{
+    std::vector<double> ms[2], rss[2];
+    for (int i = 0; i < runs; ++i) {
+        for (int which = 0; which < 2; ++which) {   // side by side, alternating
+            QElapsedTimer wall;
+            wall.start();
+            QProcess p;
+            p.start(self, {QStringLiteral("--child"), which ? QStringLiteral("glimarium") : QStringLiteral("empty")});
+            p.waitForFinished(30000);
+            const double total = wall.nsecsElapsed() / 1e6;
+            const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+            if (p.exitCode() != 0 || out.size() != 2) {
+                std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
+                return 1;
+            }
+            Q_UNUSED(total);
+            ms[which].push_back(out[0].toDouble());
+            rss[which].push_back(out[1].toDouble());
+        }
+    }
+    const double e = median(ms[0]), g = median(ms[1]), er = median(rss[0]), gr = median(rss[1]);
+    std::printf("start to first paint (median of %d): empty window %.1f ms, Glimarium %.1f ms, ratio %.2f (goal <= 1.15)\n",
+                runs, e, g, g / e);
+    std::printf("peak resident memory (median): empty window %.0f KiB, Glimarium %.0f KiB, ratio %.2f (goal <= 1.30)\n",
+                er, gr, gr / er);
+    return 0;
+}
+
+int pick(int argc, char *argv[], int picks)
+{
+    QApplication app(argc, argv);
+    glim::installFontSubstitutes();
+    QuietPlatform platform;
+    glim::Osnova window(platform, QStringLiteral(GLIM_PROGRAM_DIR));
+    if (const QString error = window.startUp(); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+        return 1;
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    glim::ListBox *list = window.controls().GlimName;
+    std::vector<double> all;
+    std::vector<std::vector<double>> byRow(256);
+    long rssAfterFirstRound = 0;
+    for (int i = 0; i < picks; ++i) {
+        const int row = i % 256;
+        QElapsedTimer t;
+        t.start();
+        list->select(row);
+        window.repaint();   // the record and the picture on screen
+        const double ms = t.nsecsElapsed() / 1e6;
+        all.push_back(ms);
+        byRow[row].push_back(ms);
+        if (i == 511)
+            rssAfterFirstRound = peakRssKb();
+        QCoreApplication::processEvents();
+    }
+    std::vector<double> rowMedians;
+    for (const auto &r : byRow)
+        rowMedians.push_back(median(r));
+    const double med = median(all);
+    const double worst = *std::max_element(all.begin(), all.end());
+    const auto [lo, hi] = std::minmax_element(rowMedians.begin(), rowMedians.end());
+    std::printf("pick, %d picks over 256 rows: median %.3f ms (ratio to the 2 ms goal %.2f), worst %.3f ms\n",
+                picks, med, med / 2.0, worst);
+    std::printf("row medians from %.3f to %.3f ms (slowest/fastest %.2f)\n", *lo, *hi, *hi / *lo);
+    std::printf("peak memory after 512 picks %ld KiB, after %d picks %ld KiB (growth ratio %.3f); failures %d\n",
+                rssAfterFirstRound, picks, peakRssKb(), double(peakRssKb()) / rssAfterFirstRound, platform.messages);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("--child") && argc > 2)
+        return child(argc, argv, QByteArray(argv[2]) == "glimarium", clock);
+    const int n = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (mode == QLatin1String("startup"))
+        return startup(QString::fromLocal8Bit(argv[0]), n > 0 ? n : 20);
+    if (mode == QLatin1String("pick"))
+        return pick(argc, argv, n > 0 ? n : 10000);
+    std::fprintf(stderr, "usage: glimbench startup [runs] | pick [picks]\n");
+    return 2;
+}
