@@ -158,22 +158,23 @@ void TestBuilder::shippedWorld()
     const Pack pack = planPack(world, &errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 
+    QStringList problems;
     const auto lines = [&](const QString &path) {
-        const PackFile *f = pack.find(path);
-        if (!f)
-            qFatal("missing %s", qPrintable(path));
-        QVERIFY2(f->bytes.endsWith("\r\n"), qPrintable(path));
         QStringList out;
+        const PackFile *f = pack.find(path);
+        if (!f || !f->bytes.endsWith("\r\n")) {
+            problems << path + QStringLiteral(": missing or without a final CR LF");
+            return out;
+        }
         for (const QByteArray &l : glim::splitLines(f->bytes))
             out << glim::decode1251(l);
         return out;
     };
-    QStringList names;
     const auto picture = [&](const QString &path) {
         const PackFile *f = pack.find(path);
-        QVERIFY2(f, qPrintable(path));
-        const QImage image = QImage::fromData(f->bytes);
-        QVERIFY2(!image.isNull(), qPrintable(path));
+        const QImage image = f ? QImage::fromData(f->bytes) : QImage();
+        if (image.isNull())
+            problems << path + QStringLiteral(": missing or not a picture");
         return image.size();
     };
 
@@ -247,6 +248,7 @@ void TestBuilder::shippedWorld()
     QVERIFY(!lines("plh.dat").isEmpty());
     QVERIFY(!lines("1t.dat").isEmpty());
     QCOMPARE(pack.find("iniopt.dat")->bytes, QByteArray("True\r\nFalse\r\n"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
 QTEST_MAIN(TestBuilder)

@@ -466,6 +466,12 @@ QPainterPath boltPath(const QPointF &centre, double size, double angleDeg)
     return polygonPath(pts);
 }
 
+QPointF polar(const QPointF &c, double r, double angleDeg)
+{
+    const double a = angleDeg * kPi / 180.0;
+    return c + QPointF(r * std::cos(a), r * std::sin(a));
+}
+
 QPainterPath polygonPath(const QVector<QPointF> &points)
 {
     QPainterPath path;

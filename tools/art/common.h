@@ -81,6 +81,8 @@ QPainterPath leafPath(const QPointF &base, double length, double width, double a
 QPainterPath cloudPath(const QPointF &centre, double width, double height);
 QPainterPath boltPath(const QPointF &centre, double size, double angleDeg = 0.0);
 QPainterPath polygonPath(const QVector<QPointF> &points);
+// The point at distance r from c in direction angleDeg (screen degrees: 0 right, 90 down).
+QPointF polar(const QPointF &c, double r, double angleDeg);
 
 // A RIFF/WAVE file: PCM, 16 bit, mono.
 QByteArray wavFile(const QVector<qint16> &samples, int sampleRate);

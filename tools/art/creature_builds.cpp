@@ -495,6 +495,8 @@ Figure drawSerpent(QPainter &p, Style &st)
     const QPointF hc = end + d * R * 0.35 + QPointF(R * 0.2, 0);
     const int headKind = r.below(3);
     const bool hood = r.chance(0.3);
+    if (st.ears != 0 && st.ears != 5)
+        st.ears = st.ears % 2 ? 5 : 0;
     if (hood) {
         QPainterPath h = smoothClosed({hc + QPointF(-R * 1.1, R * 0.9), hc + QPointF(-R * 1.5, -R * 0.2),
                                        hc + QPointF(-R * 0.6, -R * 1.1), hc + QPointF(R * 0.3, -R * 0.7),
@@ -602,7 +604,7 @@ Figure drawBird(QPainter &p, Style &st)
     fig.tailTip = polar(tailRoot, 40, flying ? 180 : 150);
 
     if (flying)
-        wing(bc + QPointF(-4, -bry * 0.5), -118 + r.range(-10, 10), wingSpan * 0.9, true);
+        wing(bc + QPointF(-14, -bry * 0.5), -128 + r.range(-8, 8), wingSpan * 0.9, true);
 
     // Legs.
     if (!flying) {
@@ -653,17 +655,18 @@ Figure drawBird(QPainter &p, Style &st)
 
     // The near wing, folded on the side or raised.
     if (flying)
-        wing(bc + QPointF(8, -bry * 0.3), -70 + r.range(-12, 12), wingSpan, false);
+        wing(bc + QPointF(-6, -bry * 0.3), -100 + r.range(-10, 6), wingSpan, false);
     else
         wing(bc + QPointF(brx * 0.3, -bry * 0.35), 152 + r.range(-8, 8), brx * 1.45, false);
 
     // Crest.
     const int crestKind = st.crest != 0 ? st.crest : r.below(2);
     if (crestKind == 1 || crestKind == 3) {
-        for (int i = 0; i < 3; ++i) {
-            const QPointF base = polar(hc, headR * 0.85, -110 + i * 14);
-            QVector<QPointF> pts = {base, polar(base, headR * 0.5, -120 + i * 12), polar(base, headR * (0.8 - i * 0.12), -150 + i * 10)};
-            tube(p, smoothOpen(pts), i == 1 ? st.accent : st.main, st.outline, 5.5, st.pen * 0.8);
+        for (int i = 2; i >= 0; --i) {
+            const QPointF base = polar(hc, headR * 0.8, -98 - i * 16);
+            const QPainterPath feather = flamePath(base, headR * 0.34, headR * (0.95 - i * 0.15), -0.7 - i * 0.2);
+            fillShaded(p, feather, i == 1 ? st.accent : st.main, i == 1 ? outlineOf(st.accent) : st.outline, st.pen * 0.85);
+            fig.add(feather);
         }
     } else if (crestKind == 2) {
         drawCrest(p, st, hc, headR, -100, headR * 0.6);

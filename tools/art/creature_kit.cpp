@@ -9,12 +9,6 @@
 
 namespace art::detail {
 
-QPointF polar(const QPointF &c, double r, double angleDeg)
-{
-    const double a = angleDeg * kPi / 180.0;
-    return c + QPointF(r * std::cos(a), r * std::sin(a));
-}
-
 // ---------------------------------------------------------------------------------------------
 // The resolved look
 
@@ -100,6 +94,13 @@ Style::Style(const CreatureLook &look)
     const double h = std::clamp(double(look.heightCm > 0 ? look.heightCm : 80), 5.0, 5000.0);
     scale = 0.70 + 0.30 * std::clamp((std::log10(h) - 1.0) / 1.6, 0.0, 1.0);
     mirror = f.chance(0.5);
+
+    // Dark eyes vanish on a dark body: give such creatures white eyes.
+    if (isVeryDark(main) && (eyeStyle == 1 || eyeStyle == 2))
+        eyeStyle = eyeStyle == 1 ? 4 : 0;
+    // Yellow long-eared figures go without cheek blush.
+    if (main.hueF() > 0.1 && main.hueF() < 0.2 && (ears == 1 || ears == 3))
+        cheeks = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -669,15 +670,29 @@ QVector<QPointF> around(const Figure &fig, Rng &r, int count, double pad)
     const QRectF b = fig.bounds.adjusted(-pad, -pad, pad, pad);
     const QPointF c = b.center();
     const double start = r.range(0, 360);
+    auto freeAt = [&](const QPointF &pt) {
+        if (!fig.occupied)
+            return true;
+        for (const QPointF &d : {QPointF(0, 0), QPointF(7, 0), QPointF(-7, 0), QPointF(0, 7), QPointF(0, -7)})
+            if (fig.occupied(pt + d))
+                return false;
+        return true;
+    };
     for (int i = 0; i < count; ++i) {
         const double ang = start + 360.0 * i / count + r.range(-18, 18);
-        const double a = ang * kPi / 180.0;
-        // Upper half is favoured: effects below the feet would sit on the ground.
-        double y = std::sin(a);
-        if (y > 0.35)
-            y = -y * 0.6;
-        QPointF pt(c.x() + std::cos(a) * b.width() * 0.5, c.y() + y * b.height() * 0.5);
-        pts.append(clampToFrame(pt, 14));
+        QPointF best;
+        // Walk outwards from the figure until the spot is clear of it.
+        for (double reach = 0.45; reach <= 0.9; reach += 0.05) {
+            const double a = ang * kPi / 180.0;
+            // Upper half is favoured: effects below the feet would sit on the ground.
+            double y = std::sin(a);
+            if (y > 0.35)
+                y = -y * 0.6;
+            best = clampToFrame(QPointF(c.x() + std::cos(a) * b.width() * reach, c.y() + y * b.height() * reach), 14);
+            if (freeAt(best))
+                break;
+        }
+        pts.append(best);
     }
     return pts;
 }
@@ -1009,7 +1024,7 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
             p.restore();
         }
         for (int i = 0; i < 4; ++i) {
-            const double x = std::clamp(b.center().x() + r.sign() * r.range(b.width() * 0.3, b.width() * 0.6), 14.0, kFrameW - 14);
+            const double x = std::clamp(b.center().x() + r.sign() * r.range(b.width() * 0.3, b.width() * 0.6), 22.0, kFrameW - 22);
             drawPebble(p, QPointF(x, kGround + r.range(-2, 5)), r.range(5, 9), r);
         }
         break;

@@ -50,6 +50,7 @@ struct Figure {
     QVector<QPointF> feet;
     QVector<QPointF> back;          // points along the back, for crystals and leaves
     bool floating = false;
+    std::function<bool(const QPointF &)> occupied; // true where the figure is drawn
     void add(const QPainterPath &p) { bounds = bounds.isNull() ? p.boundingRect() : bounds.united(p.boundingRect()); }
 };
 
@@ -97,6 +98,5 @@ Figure drawInsect(QPainter &p, Style &st);
 Figure drawFloater(QPainter &p, Style &st);
 Figure drawPlant(QPainter &p, Style &st);
 
-QPointF polar(const QPointF &c, double r, double angleDeg);
 
 } // namespace art::detail

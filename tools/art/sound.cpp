@@ -160,7 +160,19 @@ QByteArray creatureCry(const CreatureLook &look)
         syl.append(s);
         t += s.length + gap;
     }
-    const double total = std::clamp(t - gap + lead, 0.4, 1.8);
+    // Squeeze the rhythm when it would run past the longest cry, so no call is cut short.
+    const double end = t - gap + lead;
+    const double longest = 1.78;
+    if (end > longest) {
+        const double k = (longest - 2 * lead) / (end - 2 * lead);
+        for (Syllable &s : syl) {
+            s.start = lead + (s.start - lead) * k;
+            s.length *= k;
+            s.attack *= k;
+            s.release *= k;
+        }
+    }
+    const double total = std::clamp(std::min(end, longest), 0.4, 1.8);
     const int frames = static_cast<int>(total * kCryRate);
 
     // Voice.
@@ -203,19 +215,28 @@ QByteArray creatureCry(const CreatureLook &look)
         case Timbre::Soft:
             v = std::sin(phase) + 0.22 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
             break;
-        case Timbre::Square:
-            v = std::tanh(squareDrive * std::sin(phase)) / std::tanh(squareDrive);
+        case Timbre::Square: {
+            // Softer at high pitch, so the upper harmonics stay below the Nyquist limit.
+            const double drive = squareDrive * std::clamp(1100.0 / f, 0.3, 1.0);
+            v = std::tanh(drive * std::sin(phase)) / std::tanh(drive);
             break;
+        }
         case Timbre::Fm: {
-            const double idx = fmIndex * (1.0 - 0.6 * u);
+            // Sidebands that matter reach about f + (index + 3) * ratio * f: keep them under 9 kHz.
+            const double room = std::max(0.0, (9000.0 - f) / (fmRatio * f) - 3.0);
+            const double idx = std::min(fmIndex, room) * (1.0 - 0.6 * u);
             v = std::sin(phase + idx * std::sin(fmRatio * phase));
             break;
         }
         case Timbre::Reed: {
-            // Band-limited saw: harmonics up to about 8 kHz.
-            const int n = std::clamp(static_cast<int>(8000.0 / f), 1, 18);
-            for (int h = 1; h <= n; ++h)
-                v += std::sin(h * phase) / h;
+            // Band-limited saw: harmonics fade out between 7 and 8 kHz, so a glide adds or
+            // drops them smoothly.
+            for (int h = 1; h <= 18; ++h) {
+                const double weight = std::clamp((8000.0 - h * f) / 1000.0, 0.0, 1.0);
+                if (weight <= 0.0)
+                    break;
+                v += weight * std::sin(h * phase) / h;
+            }
             v *= 0.6;
             break;
         }
