@@ -7,8 +7,10 @@
 #include "app/osnova.h"
 #include "app/platform/platform.h"
 #include "app/widgets.h"
+#include "recorder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,14 +23,8 @@
 
 namespace {
 
-// Nothing blocks a benchmark: no dialog, no sound, no browser.
-struct QuietPlatform : glim::Platform {
-    int messages = 0;
-    void showMessage(QWidget *, const QString &, const QString &, Icon) override { ++messages; }
-    void playSound(const QString &) override {}
-    void openAddress(const QUrl &) override {}
-    void postKeystroke(QWidget *, QChar) override {}
-};
+// Nothing blocks a benchmark: no dialog, no sound, no browser; the recorder only counts.
+using QuietPlatform = RecordingPlatform;
 
 long peakRssKb()
 {
@@ -60,12 +56,14 @@ private:
     bool m_done = false;
 };
 
-int child(int argc, char *argv[], bool glimarium, const QElapsedTimer &clock)
+enum class Kind { Empty, Label, Glimarium };
+
+int child(int argc, char *argv[], Kind kind, const QElapsedTimer &clock)
 {
     QApplication app(argc, argv);
     QuietPlatform platform;
     std::unique_ptr<QWidget> window;
-    if (glimarium) {
+    if (kind == Kind::Glimarium) {
         glim::installFontSubstitutes();
         auto osnova = std::make_unique<glim::Osnova>(platform, QStringLiteral(GLIM_PROGRAM_DIR));
         if (const QString error = osnova->startUp(); !error.isEmpty()) {
@@ -77,6 +75,11 @@ int child(int argc, char *argv[], bool glimarium, const QElapsedTimer &clock)
         window = std::make_unique<QWidget>();
         window->setFixedSize(727, 403);
         window->setWindowTitle(QStringLiteral("Glimarium"));
+        if (kind == Kind::Label) {
+            // The least a window with text costs: the font system comes up for one line.
+            auto *label = new QLabel(QStringLiteral("Глимариум"), window.get());
+            label->move(10, 10);
+        }
     }
     FirstPaint first(window.get(), clock);
     window->show();
@@ -91,30 +94,29 @@ double median(std::vector<double> v)
 
 int startup(const QString &self, int runs)
 {
-    std::vector<double> ms[2], rss[2];
+    const QStringList kinds = {QStringLiteral("empty"), QStringLiteral("label"), QStringLiteral("glimarium")};
+    std::vector<double> ms[3], rss[3];
     for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 2; ++which) {   // side by side, alternating
-            QElapsedTimer wall;
-            wall.start();
+        for (int which = 0; which < 3; ++which) {   // side by side, in turn
             QProcess p;
-            p.start(self, {QStringLiteral("--child"), which ? QStringLiteral("glimarium") : QStringLiteral("empty")});
+            p.start(self, {QStringLiteral("--child"), kinds[which]});
             p.waitForFinished(30000);
-            const double total = wall.nsecsElapsed() / 1e6;
             const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
             if (p.exitCode() != 0 || out.size() != 2) {
                 std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
                 return 1;
             }
-            Q_UNUSED(total);
             ms[which].push_back(out[0].toDouble());
             rss[which].push_back(out[1].toDouble());
         }
     }
-    const double e = median(ms[0]), g = median(ms[1]), er = median(rss[0]), gr = median(rss[1]);
-    std::printf("start to first paint (median of %d): empty window %.1f ms, Glimarium %.1f ms, ratio %.2f (goal <= 1.15)\n",
-                runs, e, g, g / e);
-    std::printf("peak resident memory (median): empty window %.0f KiB, Glimarium %.0f KiB, ratio %.2f (goal <= 1.30)\n",
-                er, gr, gr / er);
+    const double e = median(ms[0]), l = median(ms[1]), g = median(ms[2]);
+    const double er = median(rss[0]), lr = median(rss[1]), gr = median(rss[2]);
+    std::printf("start to first paint (median of %d): empty window %.1f ms, window with one label %.1f ms, "
+                "Glimarium %.1f ms\n", runs, e, l, g);
+    std::printf("  ratio to the empty window %.2f (goal <= 1.15), to the one-label window %.2f\n", g / e, g / l);
+    std::printf("peak resident memory (median): empty %.0f KiB, one label %.0f KiB, Glimarium %.0f KiB\n", er, lr, gr);
+    std::printf("  ratio to the empty window %.2f (goal <= 1.30), to the one-label window %.2f\n", gr / er, gr / lr);
     return 0;
 }
 
@@ -155,9 +157,17 @@ int pick(int argc, char *argv[], int picks)
     const auto [lo, hi] = std::minmax_element(rowMedians.begin(), rowMedians.end());
     std::printf("pick, %d picks over 256 rows: median %.3f ms (ratio to the 2 ms goal %.2f), worst %.3f ms\n",
                 picks, med, med / 2.0, worst);
-    std::printf("row medians from %.3f to %.3f ms (slowest/fastest %.2f)\n", *lo, *hi, *hi / *lo);
+    std::printf("row medians from %.3f to %.3f ms (slowest/fastest %.2f; slowest row %d)\n", *lo, *hi, *hi / *lo,
+                int(hi - rowMedians.begin()));
+    std::vector<double> entryMedians;
+    for (int r = 0; r < 256; ++r) {
+        if ((r >= 2 && r <= 152) || r >= 156)
+            entryMedians.push_back(rowMedians[r]);
+    }
+    const auto [elo, ehi] = std::minmax_element(entryMedians.begin(), entryMedians.end());
+    std::printf("creature rows only: from %.3f to %.3f ms (slowest/fastest %.2f)\n", *elo, *ehi, *ehi / *elo);
     std::printf("peak memory after 512 picks %ld KiB, after %d picks %ld KiB (growth ratio %.3f); failures %d\n",
-                rssAfterFirstRound, picks, peakRssKb(), double(peakRssKb()) / rssAfterFirstRound, platform.messages);
+                rssAfterFirstRound, picks, peakRssKb(), double(peakRssKb()) / rssAfterFirstRound, int(platform.messages.size()));
     return 0;
 }
 
@@ -169,7 +179,11 @@ int main(int argc, char *argv[])
     clock.start();
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("--child") && argc > 2)
-        return child(argc, argv, QByteArray(argv[2]) == "glimarium", clock);
+        return child(argc, argv,
+                     QByteArray(argv[2]) == "glimarium" ? Kind::Glimarium
+                     : QByteArray(argv[2]) == "label"   ? Kind::Label
+                                                         : Kind::Empty,
+                     clock);
     const int n = argc > 2 ? std::atoi(argv[2]) : 0;
     if (mode == QLatin1String("startup"))
         return startup(QString::fromLocal8Bit(argv[0]), n > 0 ? n : 20);

@@ -3,12 +3,19 @@
 #include "catalogue/entryview.h"
 #include "catalogue/scroller.h"
 #include "catalogue/searchview.h"
+#include "pages/pageview.h"
+#include "pages/weblinks.h"
+#include "viewers/badgeviewer.h"
+#include "viewers/ballviewer.h"
 #include "core/picture.h"
 #include "core/settingsfile.h"
 #include "layout.h"
+#include "options/optionsview.h"
 #include "platform/platform.h"
 #include "widgets.h"
+#include "windowframe.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -90,6 +97,17 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
     m_entry = std::make_unique<EntryView>(m_c, m_data, m_index, m_platform,
                                           static_cast<DescriptionScroller &>(*m_description));
     m_search = std::make_unique<SearchView>(m_c, m_data, [this](bool on) { SetButtonsEnabled(on); });
+    m_frame = std::make_unique<WindowFrame>(*this, m_platform);
+    m_options = std::make_unique<OptionsView>(*this, m_data, m_platform, *m_frame);
+    const WindowCalls calls{[this] { ShowIntro(); }, [this](bool on) { SetButtonsEnabled(on); }};
+    m_badges = std::make_unique<BadgeViewer>(m_c, m_data, *m_entry, m_platform, calls);
+    m_balls = std::make_unique<BallViewer>(m_c, m_data, *m_entry, m_platform, calls);
+    auto &pages = static_cast<PageScroller &>(*m_page);
+    m_help = std::make_unique<PageView>(m_c, m_data, pages, calls.SetButtonsEnabled,
+                                        PageView::help(m_c));
+    m_about = std::make_unique<PageView>(m_c, m_data, pages, calls.SetButtonsEnabled,
+                                         PageView::about(m_c));
+    m_links = std::make_unique<WebLinks>(m_c, m_platform);
 
     // Wiring: each event goes to its view's handler.
     connect(m_c.GlimName, &ListBox::selectionHandling, this,
@@ -110,6 +128,27 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
     connect(m_c.lblFind, &Label::mouseMoved, this, [this] { m_search->onLblFindMove(); });
     connect(m_c.lblFind, &Label::mouseReleased, this, [this] { m_search->onLblFindUp(); });
     connect(m_c.pctFind, &PictureBox::mouseMoved, this, [this] { m_search->onPctFindMove(); });
+    connect(m_c.cdSound, &QPushButton::clicked, this, [this] { m_frame->onCdSound(); });
+    connect(m_c.cdExit, &QPushButton::clicked, this, [this] { m_frame->onCdExit(); });
+    connect(m_c.cdOptions, &QPushButton::clicked, this, [this] { m_options->onCdOptions(); });
+    // The check boxes' clicks and the panel's own moves need the pointer's position.
+    for (QWidget *w : {static_cast<QWidget *>(m_c.chWindow1), static_cast<QWidget *>(m_c.chUpest1),
+                       static_cast<QWidget *>(m_c.pctOptions)})
+        w->installEventFilter(this);
+    for (Label *l : {m_c.cdOk, m_c.cdCancel}) {
+        connect(l, &Label::mousePressed, this, [this, l] { m_options->onLabelDown(l); });
+        connect(l, &Label::mouseMoved, this, [this, l] { m_options->onLabelMove(l); });
+        connect(l, &Label::mouseReleased, this, [this, l] { m_options->onLabelUp(l); });
+    }
+    connect(m_c.cdBadge, &QPushButton::clicked, this, [this] { m_badges->onButton(); });
+    connect(m_c.Badges, &ListBox::selectionHandling, this, [this](int row) { m_badges->onSelection(row); });
+    connect(m_c.cdBall, &QPushButton::clicked, this, [this] { m_balls->onButton(); });
+    connect(m_c.Balls, &ListBox::selectionHandling, this, [this](int row) { m_balls->onSelection(row); });
+    connect(m_c.cdHelp, &QPushButton::clicked, this, [this] { m_help->onButton(); });
+    connect(m_c.cdAbout, &QPushButton::clicked, this, [this] { m_about->onButton(); });
+    connect(m_c.cdWWW, &QPushButton::clicked, this, [this] { m_links->onCdWWW(); });
+    for (int i = 0; i < 3; ++i)
+        connect(m_c.lblURL[i], &Label::clicked, this, [this, i] { m_links->onLblURL(i); });
 }
 
 Osnova::~Osnova() = default;
@@ -225,6 +264,11 @@ void Osnova::createControls()
             default: break;
             }
         }
+        if (auto *label = qobject_cast<Label *>(w)) {
+            // A label one line high shows its line cut at the edge rather than wrapping the
+            // rest out of sight; taller labels wrap at their width.
+            label->setWordWrap(label->height() >= 2 * QFontMetrics(label->font()).height());
+        }
         byName.insert(QByteArray(p.name), w);
     }
 
@@ -316,6 +360,7 @@ void Osnova::createControls()
     c.txtFind->setFrame(false);
     c.off->setFrame(false);
     c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
+    c.Label2->setFont(designFont("MS Sans Serif", 6.75, false));   // small print fits its 65 pixels
     c.pctFind->setMouseTracking(true);
     c.pctOptions->setMouseTracking(true);
     c.ch0->setPicture(checkBoxPicture(false));
@@ -338,6 +383,9 @@ QString Osnova::startUp()
         m_c.chUpest1->setPicture(m_c.ch0->picture());
     }
     m_c.chWindow1->setPicture(m_c.ch1->picture());
+
+    // 3: what the designed frame needs to come back when the window closes.
+    m_frame->captureDesignedFrame();
 
     // 4: the list in name order, nothing selected.
     const NameListRead names = readNameList(m_data.path(QStringLiteral("\\data\\iniName.dat")));
@@ -432,13 +480,40 @@ void Osnova::SetButtonsEnabled(bool enabled)
 
 void Osnova::SetTopmost(bool on)
 {
-    const bool shown = isVisible();
-    const QPoint where = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (shown) {
-        move(where);
-        show();
+    m_platform.setStaysOnTop(this, on);
+}
+
+bool Osnova::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_frame->onActivation();
+    return QWidget::event(event);
+}
+
+bool Osnova::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (event->type() == QEvent::MouseMove && watched == m_c.pctOptions) {
+        m_options->onPctOptionsMove(mouse->position().toPoint());
+    } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+               && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
+        if (watched == m_c.chWindow1)
+            m_options->onChWindow1();
+        else if (watched == m_c.chUpest1)
+            m_options->onChUpest1();
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Osnova::mouseMoveEvent(QMouseEvent *event)
+{
+    m_frame->onWindowMouseMove(event->buttons(), event->position().toPoint());
+}
+
+void Osnova::closeEvent(QCloseEvent *event)
+{
+    m_frame->onClose();
+    event->accept();
 }
 
 } // namespace glim

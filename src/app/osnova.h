@@ -19,8 +19,13 @@ namespace glim {
 
 class Platform;
 class EntryView;
+class OptionsView;
+class WindowFrame;
 class Scroller;
 class SearchView;
+class ListViewer;
+class PageView;
+class WebLinks;
 
 class Osnova : public QWidget
 {
@@ -43,12 +48,20 @@ public:
     EntryView &entryView() { return *m_entry; }
     Scroller &descriptionScroller() { return *m_description; }
     Scroller &pageScroller() { return *m_page; }
+    WindowFrame &windowFrame() { return *m_frame; }
+    OptionsView &optionsView() { return *m_options; }
 
     // Window-level state.
     QString FrameSetting;
     bool AlwaysOnTop = false;
     bool WindowFramed = true;
     int m_scrollDirection = 0;   // ScrollDirection: the arrow pressed last, 0 up, 1 down
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -64,6 +77,13 @@ private:
     std::unique_ptr<Scroller> m_description;
     std::unique_ptr<Scroller> m_page;
     std::unique_ptr<SearchView> m_search;
+    std::unique_ptr<WindowFrame> m_frame;
+    std::unique_ptr<OptionsView> m_options;
+    std::unique_ptr<ListViewer> m_badges;
+    std::unique_ptr<ListViewer> m_balls;
+    std::unique_ptr<PageView> m_help;
+    std::unique_ptr<PageView> m_about;
+    std::unique_ptr<WebLinks> m_links;
 };
 
 } // namespace glim

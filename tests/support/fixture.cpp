@@ -143,6 +143,51 @@ void DataFolder::standard()
                 QLatin1String(f) == QLatin1String("l2.dat") ? Qt::yellow : Qt::darkGray);
 }
 
+QStringList DataFolder::badgeText(int n)
+{
+    return {QStringLiteral("Badge %1").arg(n), QStringLiteral("Лидер %1").arg(n),
+            QStringLiteral("Место %1").arg(n), QStringLiteral("Глимлинги значка %1").arg(n),
+            QStringLiteral("лишняя строка %1").arg(n)};
+}
+
+QStringList DataFolder::ballText(int n)
+{
+    return {QStringLiteral("Ball %1").arg(n), QStringLiteral("Категория шара %1").arg(n),
+            QStringLiteral("Описание шара %1, одной строкой.").arg(n),
+            QStringLiteral("лишняя строка %1").arg(n)};
+}
+
+QSize DataFolder::badgePhotoSize(int n)
+{
+    return n == 1 ? QSize(301, 100) : QSize(40 + n, 30 + 2 * n);
+}
+
+QSize DataFolder::badgePictureSize(int n)
+{
+    return {10 + n, 20 + n};
+}
+
+QSize DataFolder::ballPictureSize(int n)
+{
+    return {50 + 3 * n, 20 + n};
+}
+
+void DataFolder::viewers()
+{
+    for (int n = 0; n <= 24; ++n) {
+        if (n == 9 || n == 15)
+            continue;
+        const QString base = QStringLiteral("data/badge/%1");
+        picture(base.arg(QStringLiteral("b%1.glm").arg(n)), badgePhotoSize(n), Qt::red);
+        picture(base.arg(QStringLiteral("a%1.glm").arg(n)), badgePictureSize(n), Qt::yellow);
+        text(base.arg(QStringLiteral("%1.glm").arg(n)), badgeText(n));
+    }
+    for (int n = 0; n <= 19; ++n) {
+        picture(QStringLiteral("data/ball/a%1.glm").arg(n), ballPictureSize(n), Qt::magenta);
+        text(QStringLiteral("data/ball/%1.glm").arg(n), ballText(n));
+    }
+}
+
 QByteArray wav(int milliseconds)
 {
     const int rate = 8000;

@@ -30,6 +30,17 @@ public:
     // with media key key(r); rows with r % 3 == 0 have a sound.
     void standard();
 
+    // The files of the badge and ball viewers, beside standard()'s. Badge number n (0-24 but
+    // 9 and 15) has the leader photo b<n>, the badge picture a<n> and badgeText(n); ball number
+    // n (0-19) has the picture a<n> and ballText(n). Each text has one line more than is read.
+    // Every picture has a size of its own, so a test can tell which file was drawn.
+    void viewers();
+    static QStringList badgeText(int n);
+    static QStringList ballText(int n);
+    static QSize badgePhotoSize(int n);    // b<n>; number 1 is larger than the picture frame
+    static QSize badgePictureSize(int n);  // a<n> of the badges
+    static QSize ballPictureSize(int n);
+
     static QString name(int row);
     static QString key(int row) { return QStringLiteral("k%1").arg(row); }
     static QString recordFile(int row);

@@ -6,6 +6,29 @@
 
 namespace glim {
 
+namespace {
+
+// The format a file's first bytes announce. Naming it up front spares the reader a round of
+// every image plugin (each loaded from disk) before the built-in decoders are tried.
+QByteArray announcedFormat(const QByteArray &head)
+{
+    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+        return "png";
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("\xff\xd8\xff"))
+        return "jpeg";
+    if (head.startsWith(QByteArray("\0\0\1\0", 4)))
+        return "ico";
+    if (head.startsWith(QByteArray("\0\0\2\0", 4)))
+        return "cur";
+    return {};
+}
+
+} // namespace
+
 QImage loadPicture(const QString &path, QString *error)
 {
     QFile file(path);
@@ -19,13 +42,22 @@ QImage loadPicture(const QString &path, QString *error)
             *error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
         return {};
     }
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kPictureAllocationLimitMb);
-    QImage image = reader.read();
-    if (image.isNull() && error)
-        *error = QStringLiteral("%1: invalid picture (%2)").arg(path, reader.errorString());
-    return image;
+    const QByteArray format = announcedFormat(file.peek(8));
+    for (const QByteArray &attempt : {format, QByteArray()}) {
+        if (!file.seek(0))
+            break;
+        QImageReader reader(&file, attempt);
+        reader.setDecideFormatFromContent(attempt.isEmpty());
+        reader.setAllocationLimit(kPictureAllocationLimitMb);
+        QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+        if (error)
+            *error = QStringLiteral("%1: invalid picture (%2)").arg(path, reader.errorString());
+        if (attempt.isEmpty() || reader.error() == QImageReader::InvalidDataError)
+            break;   // a file that its own format cannot decode is not tried again
+    }
+    return {};
 }
 
 QPoint cursorHotSpot(const QByteArray &fileStart)

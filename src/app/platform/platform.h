@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QRegion;
 class QWidget;
 class QUrl;
 
@@ -29,6 +30,23 @@ public:
 
     // Posts one keystroke to `target` without waiting for it to be handled.
     virtual void postKeystroke(QWidget *target, QChar key) = 0;
+
+    // The window's frame and z-order. Each leaves a shown window shown, at the same place and
+    // with its contents; a hidden window stays hidden.
+    virtual void setFrameless(QWidget *window, bool frameless) = 0;
+    virtual void setStaysOnTop(QWidget *window, bool on) = 0;
+    // Cuts the window's outline to `region` (window coordinates); an empty region removes it.
+    virtual void setWindowMask(QWidget *window, const QRegion &region) = 0;
+    // Hands the window to the window system, which moves it with the mouse until the button
+    // is released (the only way on window systems where a window may not move itself).
+    virtual void startSystemMove(QWidget *window) = 0;
+
+    // The system's alert sound, for a sound that cannot be played.
+    virtual void alert() = 0;
+
+    // Ends the program: the event loop stops with `code` once the current handler returns;
+    // no close handling runs.
+    virtual void endProgram(int code) = 0;
 };
 
 } // namespace glim

@@ -1,16 +1,97 @@
 #include "qtplatform.h"
 
+#include "app/core/wavfile.h"
+
 #include <QApplication>
+#include <QAudioSink>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMediaDevices>
 #include <QMessageBox>
-#include <QSoundEffect>
+#include <QRegion>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
 
 namespace glim {
 
+namespace {
+
+// Serves the samples of the sound playing; a restart only moves back to the first byte, so a
+// burst of clicks never tears down and rebuilds the audio stream.
+class SampleSource final : public QIODevice
+{
+public:
+    void restart(const QByteArray &samples)
+    {
+        m_samples = samples;
+        m_at = 0;
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return m_samples.size() - m_at + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, qint64(m_samples.size()) - m_at);
+        if (n <= 0)
+            return 0;
+        memcpy(data, m_samples.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_samples;
+    qint64 m_at = 0;
+};
+
+QAudioFormat::SampleFormat sampleFormat(WavInfo::Sample sample)
+{
+    switch (sample) {
+    case WavInfo::Sample::UInt8: return QAudioFormat::UInt8;
+    case WavInfo::Sample::Int16: return QAudioFormat::Int16;
+    case WavInfo::Sample::Int32: return QAudioFormat::Int32;
+    case WavInfo::Sample::Float: return QAudioFormat::Float;
+    }
+    return QAudioFormat::Unknown;
+}
+
+// Changes one window flag; Qt hides a shown window when its flags change, so it is shown again
+// where it was.
+void changeFlag(QWidget *window, Qt::WindowType flag, bool on)
+{
+    if (!window || window->windowFlags().testFlag(flag) == on)
+        return;
+    const bool shown = window->isVisible();
+    const QPoint where = window->pos();
+    window->setWindowFlag(flag, on);
+    if (shown) {
+        window->move(where);
+        window->show();
+    }
+}
+
+} // namespace
+
+// The source is declared first so that the sink, which reads from it, goes first.
 struct QtPlatform::Sound {
-    QSoundEffect effect;
+    SampleSource source;
+    QAudioFormat format;
+    std::unique_ptr<QAudioSink> sink;
+
+    ~Sound()
+    {
+        if (sink)
+            sink->stop();
+    }
 };
 
 QtPlatform::QtPlatform() = default;
@@ -26,16 +107,56 @@ void QtPlatform::showMessage(QWidget *parent, const QString &title, const QStrin
 
 void QtPlatform::playSound(const QString &path)
 {
+    // The header is read here, not by the audio layer: a file it cannot play must give the
+    // alert at once, never a player that waits for data that will not come.
+    const WavSound wav = readWavFile(path);
+    if (!wav.ok()) {
+        std::fprintf(stderr, "glimarium: sound not played: %s\n", qUtf8Printable(wav.error));
+        alert();
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(wav.info.sampleRate);
+    format.setChannelCount(wav.info.channels);
+    format.setSampleFormat(sampleFormat(wav.info.sample));
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(format)) {
+        std::fprintf(stderr, "glimarium: sound not played: %s: %s\n", qUtf8Printable(path),
+                     device.isNull() ? "no audio output" : "format not supported by the output");
+        alert();
+        return;
+    }
+
     if (!m_sound)
         m_sound = std::make_unique<Sound>();
-    m_sound->effect.stop();
-    m_sound->effect.setSource(QUrl::fromLocalFile(path));
-    m_sound->effect.play();
+    Sound &s = *m_sound;
+    if (s.sink && s.format == format && s.sink->state() == QAudio::ActiveState) {
+        s.source.restart(wav.samples);   // from the beginning, on the running stream
+        return;
+    }
+    if (s.sink)
+        s.sink->stop();
+    if (!s.sink || s.format != format) {
+        s.sink = std::make_unique<QAudioSink>(device, format);
+        s.format = format;
+    }
+    s.source.close();
+    s.source.restart(wav.samples);
+    s.source.open(QIODevice::ReadOnly);
+    s.sink->start(&s.source);
+    if (s.sink->error() != QAudio::NoError && s.sink->error() != QAudio::UnderrunError) {
+        std::fprintf(stderr, "glimarium: sound not played: %s: the audio output refused it\n",
+                     qUtf8Printable(path));
+        alert();
+    }
 }
 
 void QtPlatform::openAddress(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    // The program goes on either way; a browser that cannot be started is only reported.
+    if (!QDesktopServices::openUrl(url))
+        std::fprintf(stderr, "glimarium: cannot open %s: no browser could be started\n",
+                     qUtf8Printable(url.toString()));
 }
 
 void QtPlatform::postKeystroke(QWidget *target, QChar key)
@@ -45,6 +166,41 @@ void QtPlatform::postKeystroke(QWidget *target, QChar key)
     const int code = Qt::Key_A + (key.toLower().unicode() - 'a');
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, key));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, key));
+}
+
+void QtPlatform::setFrameless(QWidget *window, bool frameless)
+{
+    changeFlag(window, Qt::FramelessWindowHint, frameless);
+}
+
+void QtPlatform::setStaysOnTop(QWidget *window, bool on)
+{
+    changeFlag(window, Qt::WindowStaysOnTopHint, on);
+}
+
+void QtPlatform::setWindowMask(QWidget *window, const QRegion &region)
+{
+    if (region.isEmpty())
+        window->clearMask();
+    else
+        window->setMask(region);
+}
+
+void QtPlatform::startSystemMove(QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (!handle || !handle->startSystemMove())
+        std::fprintf(stderr, "glimarium: the window system did not take the window to move it\n");
+}
+
+void QtPlatform::alert()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::endProgram(int code)
+{
+    QCoreApplication::exit(code);
 }
 
 } // namespace glim

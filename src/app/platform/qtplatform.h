@@ -17,6 +17,12 @@ public:
     void playSound(const QString &path) override;
     void openAddress(const QUrl &url) override;
     void postKeystroke(QWidget *target, QChar key) override;
+    void setFrameless(QWidget *window, bool frameless) override;
+    void setStaysOnTop(QWidget *window, bool on) override;
+    void setWindowMask(QWidget *window, const QRegion &region) override;
+    void startSystemMove(QWidget *window) override;
+    void alert() override;
+    void endProgram(int code) override;
 
 private:
     struct Sound;

@@ -1,0 +1,50 @@
+#pragma once
+// A text page of the information area (help or about): its button opens it and closes it
+// again. The text is read whole from its file at every opening, each line followed by CR LF, and
+// is scrolled by the page scroller; the page's logo is on show while it is open.
+
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+
+namespace glim {
+
+struct Controls;
+class DataDir;
+class PageScroller;
+class PictureBox;
+
+struct PageDesign {
+    QPushButton *button = nullptr;
+    QString closedCaption;
+    QString file;                // fixed text of the page file, e.g. "\data\plh.dat"
+    PictureBox *logo = nullptr;
+    int thumbHeight = 0;         // twips; fixed per page, it sets how far the page scrolls
+};
+
+class PageView
+{
+public:
+    PageView(const Controls &controls, const DataDir &data, PageScroller &scroller,
+             std::function<void(bool)> setButtonsEnabled, PageDesign design);
+
+    // Button click: opens when the caption is the closed one, closes otherwise.
+    void onButton();
+
+    static PageDesign help(const Controls &controls);
+    static PageDesign about(const Controls &controls);
+
+private:
+    void open();
+    void close();
+
+    const Controls &m_c;
+    const DataDir &m_data;
+    PageScroller &m_scroller;
+    std::function<void(bool)> m_setButtonsEnabled;
+    PageDesign m_design;
+};
+
+} // namespace glim

@@ -1,0 +1,45 @@
+#include "ballviewer.h"
+
+#include "app/controls.h"
+
+namespace glim {
+
+namespace {
+
+ViewerDesign ballDesign(const Controls &c)
+{
+    ViewerDesign d;
+    d.button = c.cdBall;
+    d.closedCaption = QStringLiteral("Глимболы");
+    d.list = c.Balls;
+    d.rowsResource = QStringLiteral(":/rows/balls.rows");
+    d.rowCount = 20;
+    d.panel = c.pctBall;
+    d.title = c.lblBaName;
+    d.readyTitle = QStringLiteral("BallArium готов к работе");
+    d.pictureToolTip = QStringLiteral("Изображение глимбола");
+    d.prompt = QStringLiteral("Выберите название глимбола...");
+    d.pictures = {{QStringLiteral("/data/ball/a"), c.imgGlim}};
+    d.textPrefix = QStringLiteral("/data/ball/");
+    d.fields = {{c.lblBaNameE, {}}, {c.lblBaCateg, {}}, {c.lblBaOpis, BallViewer::openingDescription()}};
+    return d;
+}
+
+} // namespace
+
+BallViewer::BallViewer(const Controls &controls, const DataDir &data, EntryView &entry,
+                       Platform &platform, WindowCalls window)
+    : ListViewer(controls, data, entry, platform, std::move(window), ballDesign(controls))
+{
+}
+
+QString BallViewer::openingDescription()
+{
+    return QStringLiteral(
+            "Существует много различных глимболов и каждый имеет своё собственное назначение и "
+            "специальные способности. Их можно разбить на несколько категорий (A, B, C, D). "
+            "Нажмите на конкретную категорию для получения информации о ней. В BallArium "
+            "содержится иформация по 16 глимболам.");
+}
+
+} // namespace glim

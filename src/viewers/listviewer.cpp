@@ -1,0 +1,157 @@
+#include "listviewer.h"
+
+#include "app/controls.h"
+#include "app/core/datadir.h"
+#include "app/core/textfile.h"
+#include "app/platform/platform.h"
+#include "app/widgets.h"
+#include "catalogue/entryview.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cstdio>
+
+namespace glim {
+
+QStringList splitRows(const QByteArray &utf8)
+{
+    QStringList rows = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
+    // The end of the last line is not a row of its own.
+    if (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    for (QString &row : rows) {
+        if (row.endsWith(QLatin1Char('\r')))
+            row.chop(1);
+    }
+    return rows;
+}
+
+ListViewer::ListViewer(const Controls &controls, const DataDir &data, EntryView &entry,
+                       Platform &platform, WindowCalls window, ViewerDesign design)
+    : m_c(controls), m_data(data), m_entry(entry), m_platform(platform),
+      m_window(std::move(window)), m_design(std::move(design))
+{
+    fillList();
+}
+
+void ListViewer::fillList()
+{
+    QFile file(m_design.rowsResource);
+    QStringList rows;
+    if (file.open(QIODevice::ReadOnly))
+        rows = splitRows(file.readAll());
+    else
+        std::fprintf(stderr, "glimarium: %s: %s\n", qUtf8Printable(m_design.rowsResource),
+                     qUtf8Printable(file.errorString()));
+    // A program built with wrong rows still runs; the count tells whoever built it.
+    if (rows.size() != m_design.rowCount)
+        std::fprintf(stderr, "glimarium: %s: %lld rows, %d expected\n",
+                     qUtf8Printable(m_design.rowsResource), static_cast<long long>(rows.size()),
+                     m_design.rowCount);
+    const QSignalBlocker blocker(m_design.list);
+    m_design.list->clear();
+    m_design.list->addItems(rows);
+    m_design.list->setCurrentIndex(-1);
+}
+
+void ListViewer::onButton()
+{
+    if (m_design.button->text() == m_design.closedCaption)
+        open();
+    else
+        close();
+}
+
+void ListViewer::open()
+{
+    m_design.title->setText(m_design.readyTitle);
+    for (const ViewerDesign::Field &field : m_design.fields)
+        field.label->setText(field.openingText);
+    for (PictureBox *box : m_design.emptiedOnOpening)
+        box->clearPicture();
+    m_c.pct6->show();
+    m_c.imgGlim->clearPicture();
+    // Only a change of the selection runs its handling, which then just records "-1".
+    m_design.list->setCurrentIndex(-1);
+    m_design.button->setText(QStringLiteral("Назад"));
+    m_c.imgGlim->setToolTip(m_design.pictureToolTip);
+    m_c.GlimName->hide();
+    m_design.list->show();
+    m_c.Label3->setText(m_design.prompt);
+    m_c.pctKont->hide();
+    m_design.panel->show();
+    m_window.SetButtonsEnabled(false);
+    m_design.button->setEnabled(true);
+    if (m_design.disablesSound)
+        m_c.cdSound->setEnabled(false);
+}
+
+void ListViewer::close()
+{
+    m_window.ShowIntro();
+    m_c.pct6->show();
+    m_c.imgGlim->clearPicture();
+    m_c.GlimName->select(-1);
+    m_design.button->setText(m_design.closedCaption);
+    m_c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
+    m_c.GlimName->show();
+    m_design.list->hide();
+    m_c.Label3->setText(QStringLiteral("Выберите имя глимлинга..."));
+    m_c.pctKont->show();
+    m_design.panel->hide();
+    m_window.SetButtonsEnabled(true);
+}
+
+void ListViewer::onSelection(int row)
+{
+    m_c.lblBadgeNumber->setText(QString::number(row));
+    if (row < 0)
+        return;
+    // A blank row moves the selection on; the nested handling shows the new row in full, and
+    // this one goes on with the new row as well, reading the selection again.
+    for (auto redirect = m_design.redirects.find(m_design.list->currentIndex());
+         redirect != m_design.redirects.end();
+         redirect = m_design.redirects.find(m_design.list->currentIndex()))
+        m_design.list->select(redirect->second);
+    row = m_design.list->currentIndex();
+    m_c.lblBadgeNumber->setText(QString::number(row));
+    show(row);
+}
+
+void ListViewer::show(int row)
+{
+    const QString n = QString::number(row);
+    QStringList faults;
+    if (QString fault = m_entry.lightLamp(); !fault.isEmpty())
+        faults.append(fault);
+    if (m_c.pct6->isVisible())
+        m_c.pct6->hide();
+    m_design.title->setText(m_design.list->itemText(row));
+
+    for (const ViewerDesign::PictureFile &picture : m_design.pictures) {
+        const QString path = m_data.path(picture.prefix + n + QStringLiteral(".glm"));
+        if (QString fault = m_entry.DrawPictureCentred(path, picture.target); !fault.isEmpty()) {
+            // Not the previous row's picture under this row's title.
+            picture.target->clearPicture();
+            faults.append(fault);
+        }
+    }
+
+    const TextLines text = readTextLines(m_data.path(m_design.textPrefix + n + QStringLiteral(".glm")),
+                                         int(m_design.fields.size()));
+    for (std::size_t i = 0; i < m_design.fields.size(); ++i)
+        m_design.fields[i].label->setText(text.lines.value(qsizetype(i)));
+    if (!text.ok())
+        faults.append(text.error);
+
+    if (faults.isEmpty())
+        return;
+    for (const QString &fault : faults)
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(fault));
+    m_platform.showMessage(m_c.Osnova, QStringLiteral("Glimarium"), EntryView::failureText(),
+                           Platform::Icon::Critical);
+}
+
+} // namespace glim

@@ -1,0 +1,423 @@
+// The window's frame states, the first activation, dragging, the sound and exit buttons and the
+// close handling, offscreen through the recording platform; and the wave header reader that
+// stands between the sound button and the audio layer.
+
+#include "app/core/wavfile.h"
+#include "app/osnova.h"
+#include "app/widgets.h"
+#include "app/windowframe.h"
+#include "catalogue/entryview.h"
+#include "fixture.h"
+#include "recorder.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QtEndian>
+#include <memory>
+
+using namespace glim;
+using fixture::DataFolder;
+
+Q_DECLARE_METATYPE(Qt::MouseButtons)
+
+namespace {
+
+// A wave file put together field by field, so that each case breaks exactly one of them.
+struct Wav {
+    quint16 format = 1, channels = 1, bits = 16;
+    quint32 rate = 8000;
+    int blockAlign = -1;                 // -1: channels * bits / 8
+    qint64 dataBytes = 400;
+    qint64 declaredData = -1;            // -1: dataBytes
+    QByteArray before;                   // chunks before "fmt "
+    QByteArray between;                  // chunks between "fmt " and "data"
+    int fmtLength = 16;
+    bool dataFirst = false;
+
+    QByteArray bytes() const
+    {
+        auto u16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
+        auto u32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
+        QByteArray fmt = "fmt " + u32(quint32(fmtLength)) + u16(format) + u16(channels) + u32(rate)
+                + u32(rate * quint32(channels * bits / 8))
+                + u16(quint16(blockAlign < 0 ? channels * bits / 8 : blockAlign)) + u16(bits);
+        if (fmtLength > 16)
+            fmt += QByteArray(fmtLength - 16, '\0');
+        if (format == 0xFFFE && fmtLength >= 40)
+            fmt.replace(8 + 24, 2, u16(1));   // sub-format: PCM
+        const QByteArray data = "data" + u32(quint32(declaredData < 0 ? dataBytes : declaredData))
+                + QByteArray(dataBytes, '\x11');
+        const QByteArray body = "WAVE" + before + (dataFirst ? data + fmt : fmt + between + data);
+        return "RIFF" + u32(quint32(body.size())) + body;
+    }
+};
+
+QByteArray chunk(const char *id, int length)
+{
+    QByteArray c(id, 4);
+    char b[4];
+    qToLittleEndian(quint32(length), b);
+    c.append(b, 4);
+    c.append(QByteArray(length + (length & 1), 'x'));
+    return c;
+}
+
+struct Window {
+    DataFolder data;
+    RecordingPlatform platform;
+    std::unique_ptr<Osnova> osnova;
+
+    explicit Window(const QString &frameSetting, const QString &onTop = QStringLiteral("False"))
+    {
+        data.standard();
+        data.text(QStringLiteral("data/iniopt.dat"), {frameSetting, onTop});
+        osnova = std::make_unique<Osnova>(platform, data.programFolder());
+        const QString error = osnova->startUp();
+        if (!error.isEmpty())
+            qFatal("start-up failed: %s", qPrintable(error));
+        osnova->show();
+        osnova->activateWindow();
+        if (!QTest::qWaitForWindowActive(osnova.get()))
+            qFatal("window not activated");
+    }
+    template<typename T = QWidget> T *get(const char *name) const
+    {
+        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    bool boxTicked(const char *name) const
+    {
+        return get<PictureBox>(name)->picture().cacheKey()
+                == get<PictureBox>("ch1")->picture().cacheKey();
+    }
+    // A mouse move delivered as the window system would: to the widget under the point.
+    void moveAt(QPoint at, Qt::MouseButtons buttons) const
+    {
+        QWidget *target = osnova->childAt(at);
+        if (!target)
+            target = osnova.get();
+        const QPointF local = target->mapFrom(osnova.get(), QPointF(at));
+        QMouseEvent move(QEvent::MouseMove, local, osnova->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+};
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wavHeader_data();
+    void wavHeader();
+    void wavGarbage();
+    void regionPixels_data();
+    void regionPixels();
+    void roundedOutline();
+    void firstActivation_data();
+    void firstActivation();
+    void drag_data();
+    void drag();
+    void soundButton();
+    void exitButton();
+    void closeRestoresDesignedFrame_data();
+    void closeRestoresDesignedFrame();
+};
+
+void TestFrame::wavHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");      // empty: accepted
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<qint64>("frames");
+
+    const auto make = [](auto change) { Wav w; change(w); return w.bytes(); };
+    QTest::newRow("16-bit mono") << Wav().bytes() << QString() << 1 << qint64(200);
+    QTest::newRow("8-bit stereo") << make([](Wav &w) { w.bits = 8; w.channels = 2; })
+                                  << QString() << 2 << qint64(200);
+    QTest::newRow("32-bit float") << make([](Wav &w) { w.format = 3; w.bits = 32; })
+                                  << QString() << 1 << qint64(100);
+    QTest::newRow("extensible PCM") << make([](Wav &w) { w.format = 0xFFFE; w.fmtLength = 40; })
+                                    << QString() << 1 << qint64(200);
+    QTest::newRow("odd chunk before the samples, padded")
+            << make([](Wav &w) { w.between = chunk("LIST", 5); }) << QString() << 1 << qint64(200);
+    QTest::newRow("chunk before the format") << make([](Wav &w) { w.before = chunk("junk", 12); })
+                                             << QString() << 1 << qint64(200);
+    QTest::newRow("half a frame at the end is left out")
+            << make([](Wav &w) { w.dataBytes = 401; }) << QString() << 1 << qint64(200);
+    QTest::newRow("longer format chunk") << make([](Wav &w) { w.fmtLength = 18; })
+                                         << QString() << 1 << qint64(200);
+
+    QTest::newRow("empty") << QByteArray() << "empty file" << 0 << qint64(0);
+    QTest::newRow("header only") << QByteArray("RIFF") << "not a RIFF/WAVE file" << 0 << qint64(0);
+    QTest::newRow("another kind of RIFF") << Wav().bytes().replace(8, 4, "AVI ")
+                                          << "not a RIFF/WAVE file" << 0 << qint64(0);
+    QTest::newRow("text") << QByteArray("just some text, long enough to have a header")
+                          << "not a RIFF/WAVE file" << 0 << qint64(0);
+    QTest::newRow("no chunks") << Wav().bytes().left(12) << "no format chunk" << 0 << qint64(0);
+    QTest::newRow("format chunk cut short") << Wav().bytes().left(30) << "format chunk cut short"
+                                            << 0 << qint64(0);
+    QTest::newRow("format chunk too small") << make([](Wav &w) { w.fmtLength = 14; })
+                                            << "format chunk cut short" << 0 << qint64(0);
+    QTest::newRow("no sample chunk") << Wav().bytes().left(36) << "no sample chunk" << 0 << qint64(0);
+    QTest::newRow("samples cut short") << Wav().bytes().left(200)
+                                       << "file cut short: 156 of 400 sample bytes" << 0 << qint64(0);
+    QTest::newRow("declared size past the end")
+            << make([](Wav &w) { w.declaredData = 0x7FFFFFF0; })
+            << "file cut short: 400 of 2147483632 sample bytes" << 0 << qint64(0);
+    QTest::newRow("no samples") << make([](Wav &w) { w.dataBytes = 0; }) << "no samples" << 0 << qint64(0);
+    QTest::newRow("less than a frame") << make([](Wav &w) { w.dataBytes = 1; }) << "no samples"
+                                       << 0 << qint64(0);
+    QTest::newRow("samples before the format") << make([](Wav &w) { w.dataFirst = true; })
+                                               << "samples before the format chunk" << 0 << qint64(0);
+    QTest::newRow("compressed") << make([](Wav &w) { w.format = 2; w.bits = 4; })
+                                << "compressed samples (format 2)" << 0 << qint64(0);
+    QTest::newRow("24-bit") << make([](Wav &w) { w.bits = 24; }) << "24-bit samples" << 0 << qint64(0);
+    QTest::newRow("16-bit float") << make([](Wav &w) { w.format = 3; }) << "16-bit samples"
+                                  << 0 << qint64(0);
+    QTest::newRow("no channels") << make([](Wav &w) { w.channels = 0; w.blockAlign = 2; })
+                                 << "0 channels" << 0 << qint64(0);
+    QTest::newRow("rate zero") << make([](Wav &w) { w.rate = 0; }) << "0 frames a second" << 0 << qint64(0);
+    QTest::newRow("block size wrong") << make([](Wav &w) { w.blockAlign = 4; })
+                                      << "block size 4 does not fit 1 channels of 16 bits" << 0 << qint64(0);
+    QTest::newRow("extensible cut short") << make([](Wav &w) { w.format = 0xFFFE; w.fmtLength = 24; })
+                                          << "extensible format chunk cut short" << 0 << qint64(0);
+}
+
+void TestFrame::wavHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const WavInfo info = parseWav(bytes);
+    QCOMPARE(info.error, error);
+    if (error.isEmpty()) {
+        QFETCH(int, channels);
+        QFETCH(qint64, frames);
+        QCOMPARE(info.channels, channels);
+        QCOMPARE(info.frames(), frames);
+        QVERIFY(info.dataOffset + info.dataSize <= bytes.size());
+    }
+}
+
+// Every prefix of a valid file and thousands of damaged copies: the reader answers each one,
+// and whatever it accepts lies inside the file in whole frames.
+void TestFrame::wavGarbage()
+{
+    Wav extensible;
+    extensible.format = 0xFFFE;
+    extensible.fmtLength = 40;
+    extensible.between = chunk("LIST", 7);
+    const QByteArray seeds[] = {Wav().bytes(), extensible.bytes(), fixture::wav(20)};
+    QRandomGenerator random(4242);
+    int accepted = 0, refused = 0;
+    const auto check = [&](const QByteArray &bytes) {
+        const WavInfo info = parseWav(bytes);
+        if (info.ok()) {
+            ++accepted;
+            QVERIFY(info.bytesPerFrame > 0);
+            QVERIFY(info.dataOffset >= 12);
+            QVERIFY(info.dataSize > 0 && info.dataSize % info.bytesPerFrame == 0);
+            QVERIFY(info.dataOffset + info.dataSize <= bytes.size());
+        } else {
+            ++refused;
+            QVERIFY(!info.error.isEmpty());
+        }
+    };
+    for (const QByteArray &seed : seeds) {
+        for (int n = 0; n <= seed.size(); ++n)
+            check(seed.left(n));
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray damaged = seed;
+            const int hits = 1 + int(random.bounded(6));
+            for (int h = 0; h < hits; ++h)
+                damaged[int(random.bounded(qMin(int(damaged.size()), 80)))] = char(random.bounded(256));
+            if (random.bounded(4) == 0)
+                damaged.truncate(int(random.bounded(damaged.size() + 1)));
+            check(damaged);
+        }
+    }
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray noise(int(random.bounded(100)), Qt::Uninitialized);
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        if (random.bounded(2))
+            noise.replace(0, qMin(12, int(noise.size())), QByteArray("RIFF\0\0\0\0WAVE", 12).left(noise.size()));
+        check(noise);
+    }
+    QVERIFY(accepted > 0);
+    QVERIFY(refused > 0);
+}
+
+void TestFrame::regionPixels_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<double>("perPixel");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("frameless height") << 6090.0 << 15.0 << 406;
+    QTest::newRow("window width") << 10905.0 << 15.0 << 727;
+    QTest::newRow("406.5 to even") << 6097.5 << 15.0 << 406;
+    QTest::newRow("407.5 to even") << 6112.5 << 15.0 << 408;
+    QTest::newRow("just below a half") << 6097.4 << 15.0 << 406;
+    QTest::newRow("just above a half") << 6097.6 << 15.0 << 407;
+    QTest::newRow("large fonts") << 6090.0 << 12.0 << 508;   // 507.5
+}
+
+void TestFrame::regionPixels()
+{
+    QFETCH(double, twips);
+    QFETCH(double, perPixel);
+    QFETCH(int, pixels);
+    QCOMPARE(glim::regionPixels(twips, perPixel), pixels);
+}
+
+void TestFrame::roundedOutline()
+{
+    const QRegion region = roundedRegion(727, 406, 50, 50);
+    QCOMPARE(region.boundingRect(), QRect(0, 0, 727, 406));
+    const QPoint outside[] = {{0, 0}, {1, 1}, {725, 1}, {1, 404}, {725, 404}, {7, 3}, {3, 7}};
+    for (const QPoint &p : outside)
+        QVERIFY2(!region.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    const QPoint inside[] = {{363, 0}, {0, 203}, {726, 203}, {363, 405}, {25, 0}, {0, 25}, {8, 8}, {718, 397}};
+    for (const QPoint &p : inside)
+        QVERIFY2(region.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    // The four corners are the same shape.
+    QTransform mirror;
+    mirror.translate(727, 0).scale(-1, 1);
+    QCOMPARE(mirror.map(region), region);
+    QTransform flip;
+    flip.translate(0, 406).scale(1, -1);
+    QCOMPARE(flip.map(region), region);
+    QVERIFY(roundedRegion(0, 406, 50, 50).isEmpty());
+    QCOMPARE(roundedRegion(30, 20, 50, 50).boundingRect(), QRect(0, 0, 30, 20));
+}
+
+void TestFrame::firstActivation_data()
+{
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("false") << "false" << true;
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("blank before False") << " False" << true;
+    QTest::newRow("False and a blank") << "False " << true;
+}
+
+void TestFrame::firstActivation()
+{
+    QFETCH(QString, line1);
+    QFETCH(bool, framed);
+    Window w(line1);
+    QCOMPARE(w.osnova->WindowFramed, framed);
+    QCOMPARE(w.boxTicked("chWindow1"), framed);
+    if (framed) {
+        QCOMPARE(w.platform.window, QStringList());
+        QCOMPARE(w.osnova->size(), QSize(727, 403));
+    } else {
+        QCOMPARE(w.platform.window, QStringList({"frameless on", "mask 727x406"}));
+        QCOMPARE(w.osnova->size(), QSize(727, 406));
+        QCOMPARE(w.platform.mask, roundedRegion(727, 406, 50, 50));
+    }
+    // Activated again (after another program had the focus): nothing more happens.
+    w.platform.clearWindow();
+    w.osnova->setFixedSize(727, 403);
+    QEvent again(QEvent::WindowActivate);
+    QApplication::sendEvent(w.osnova.get(), &again);
+    QCOMPARE(w.platform.window, QStringList());
+    QCOMPARE(w.osnova->size(), QSize(727, 403));
+}
+
+void TestFrame::drag_data()
+{
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<Qt::MouseButtons>("buttons");
+    QTest::addColumn<bool>("moves");
+    const QPoint background(20, 200), line(338, 200), picture(100, 150), button(530, 360);
+    for (const char *frame : {"True", "False"}) {
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", frame[0] == 'T' ? "framed" : "frameless", what);
+        };
+        row("left on the background") << QString::fromLatin1(frame) << background << Qt::MouseButtons(Qt::LeftButton) << true;
+        row("left on a line") << QString::fromLatin1(frame) << line << Qt::MouseButtons(Qt::LeftButton) << true;
+        row("right") << QString::fromLatin1(frame) << background << Qt::MouseButtons(Qt::RightButton) << false;
+        row("middle") << QString::fromLatin1(frame) << background << Qt::MouseButtons(Qt::MiddleButton) << false;
+        row("left and right") << QString::fromLatin1(frame) << background << (Qt::LeftButton | Qt::RightButton) << false;
+        row("no button") << QString::fromLatin1(frame) << background << Qt::MouseButtons() << false;
+        row("left on the picture frame") << QString::fromLatin1(frame) << picture << Qt::MouseButtons(Qt::LeftButton) << false;
+        row("left on a button") << QString::fromLatin1(frame) << button << Qt::MouseButtons(Qt::LeftButton) << false;
+    }
+}
+
+void TestFrame::drag()
+{
+    QFETCH(QString, line1);
+    QFETCH(QPoint, at);
+    QFETCH(Qt::MouseButtons, buttons);
+    QFETCH(bool, moves);
+    Window w(line1);
+    w.platform.clearWindow();
+    // The points are what the test means them to be.
+    if (at == QPoint(338, 200))
+        QVERIFY(w.get("Line1")->geometry().contains(at));
+    if (at == QPoint(20, 200))
+        QCOMPARE(w.osnova->childAt(at), nullptr);
+    if (at == QPoint(530, 360))
+        QCOMPARE(w.osnova->childAt(at), w.get("cdBadge"));
+    w.moveAt(at, buttons);
+    QCOMPARE(w.platform.window, moves ? QStringList({"move"}) : QStringList());
+}
+
+void TestFrame::soundButton()
+{
+    Window w(QStringLiteral("True"));
+    w.get<ListBox>("GlimName")->select(6);      // rows r % 3 == 0 have a sound
+    auto *sound = w.get<QPushButton>("cdSound");
+    QVERIFY(sound->isEnabled());
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QTest::mouseClick(sound, Qt::LeftButton);
+    const QString path = w.data.path(QStringLiteral("data/dns/") + DataFolder::key(6) + ".glm");
+    QCOMPARE(w.platform.sounds, QStringList({path, path}));
+}
+
+void TestFrame::exitButton()
+{
+    Window w(QStringLiteral("False"));
+    w.platform.clearWindow();
+    QTest::mouseClick(w.get<QPushButton>("cdExit"), Qt::LeftButton);
+    // The program ends at once: no close handling, the window keeps its frameless state.
+    QCOMPARE(w.platform.window, QStringList({"end 0"}));
+    QVERIFY(w.osnova->isVisible());
+}
+
+void TestFrame::closeRestoresDesignedFrame_data()
+{
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QStringList>("restored");
+    QTest::newRow("frameless") << "False" << "False"
+                               << QStringList({"mask none", "frameless off", "top off"});
+    QTest::newRow("frameless, on top since start-up")
+            << "False" << "True" << QStringList({"mask none", "frameless off", "top on"});
+    QTest::newRow("framed") << "True" << "False" << QStringList({"mask none", "frameless off", "top off"});
+}
+
+void TestFrame::closeRestoresDesignedFrame()
+{
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(QStringList, restored);
+    Window w(line1, line2);
+    w.platform.clearWindow();
+    QVERIFY(w.osnova->close());
+    QVERIFY(!w.osnova->isVisible());
+    QCOMPARE(w.platform.window, restored);
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

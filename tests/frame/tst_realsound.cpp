@@ -1,0 +1,347 @@
+// The sound button on a real audio stack: a private PulseAudio server with a null sink, whose
+// monitor is recorded while the program plays. Skipped when pulseaudio or parec is missing.
+// The program itself runs as a child process of this test (the same executable with --child),
+// so that its exit, after a storm of clicks, is observed as it happens.
+
+#include "app/osnova.h"
+#include "app/platform/qtplatform.h"
+#include "app/widgets.h"
+#include "fixture.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRate = 44100;
+
+QByteArray tone(double hertz, int milliseconds)
+{
+    const int samples = kRate * milliseconds / 1000;
+    QByteArray data(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * hertz * i / kRate)), data.data() + 2 * i);
+    QByteArray out;
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    out += "RIFF"; u32(36 + data.size()); out += "WAVEfmt "; u32(16); u16(1); u16(1); u32(kRate);
+    u32(kRate * 2); u16(2); u16(16); out += "data"; u32(data.size()); out += data;
+    return out;
+}
+
+// The child: the window with the real platform; picks `row`, clicks cdSound `clicks` times
+// `gapMs` apart, waits `tailMs` and ends through the exit button.
+int child(const QStringList &args)
+{
+    const QString folder = args.at(0);
+    const int row = args.at(1).toInt(), clicks = args.at(2).toInt(), gapMs = args.at(3).toInt(),
+              tailMs = args.at(4).toInt();
+    glim::QtPlatform platform;
+    glim::Osnova window(platform, folder);
+    if (const QString error = window.startUp(); !error.isEmpty()) {
+        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+        return 3;
+    }
+    window.show();
+    window.controls().GlimName->select(row);
+    QPushButton *sound = window.controls().cdSound;
+    for (int i = 0; i < clicks; ++i) {
+        sound->click();
+        if (gapMs > 0)
+            QTest::qWait(gapMs);
+    }
+    QTimer::singleShot(tailMs, window.controls().cdExit, &QPushButton::click);
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestRealSound : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void playsTheTone();
+    void aSecondClickStartsAgain();
+    void brokenFileGivesNoHang_data();
+    void brokenFileGivesNoHang();
+    void clickStormExitsCleanly();
+
+private:
+    struct Run { int code = -1; bool crashed = true; QByteArray err; };
+    Run runChild(int clicks, int gapMs, int tailMs, int timeoutMs = 20000);
+    QByteArray record(int clicks, int gapMs, int tailMs);
+    QByteArray recordOnce(int clicks, int gapMs, int tailMs);
+    static QVector<double> samples(const QByteArray &raw);
+
+    QTemporaryDir m_pulseDir;
+    QProcess m_pulse;
+    QString m_server;
+    fixture::DataFolder m_data;
+    static constexpr int kRow = 6;    // a row with a sound in the standard data
+};
+
+void TestRealSound::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        QSKIP("needs pulseaudio, parec and pactl (packages pulseaudio, pulseaudio-utils)");
+    m_data.standard();
+    const QString socket = m_pulseDir.filePath(QStringLiteral("native"));
+    m_server = QStringLiteral("unix:") + socket;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_pulseDir.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_pulseDir.path());
+    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_pulseDir.filePath(QStringLiteral("run")));
+    m_pulse.setProcessEnvironment(env);
+    m_pulse.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A shared machine may be slow to bring the server up: a few attempts, each waiting for
+    // the server to answer rather than for a fixed time.
+    bool up = false;
+    for (int attempt = 0; attempt < 3 && !up; ++attempt) {
+        m_pulse.start(QStringLiteral("pulseaudio"),
+                      {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+                       "--log-level=error", "-L", "module-null-sink sink_name=glimtest",
+                       "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+        if (!m_pulse.waitForStarted(5000))
+            continue;
+        for (int i = 0; i < 100 && !up && m_pulse.state() == QProcess::Running; ++i) {
+            QProcess info;
+            info.start(QStringLiteral("pactl"), {"-s", m_server, "set-default-sink", "glimtest"});
+            up = info.waitForFinished(5000) && info.exitCode() == 0;
+            if (!up)
+                QTest::qWait(100);
+        }
+        if (!up) {
+            m_pulse.kill();
+            m_pulse.waitForFinished(3000);
+        }
+    }
+    if (!up)
+        QSKIP("the private PulseAudio server did not start");
+    qputenv("PULSE_SERVER", m_server.toLocal8Bit());
+}
+
+void TestRealSound::cleanupTestCase()
+{
+    if (m_pulse.state() != QProcess::NotRunning) {
+        m_pulse.terminate();
+        if (!m_pulse.waitForFinished(5000))
+            m_pulse.kill();
+    }
+}
+
+TestRealSound::Run TestRealSound::runChild(int clicks, int gapMs, int tailMs, int timeoutMs)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PULSE_SERVER"), m_server);
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(),
+            {"--child", m_data.programFolder(), QString::number(kRow), QString::number(clicks),
+             QString::number(gapMs), QString::number(tailMs)});
+    Run run;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(3000);
+        run.err = "timed out";
+        return run;
+    }
+    run.code = p.exitCode();
+    run.crashed = p.exitStatus() != QProcess::NormalExit;
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+// Records the null sink's monitor (mono, 16 bits) while the child plays. A fresh server may
+// deliver nothing to its first recording stream while the sink wakes up; such a recording,
+// shorter than half the run, is made again.
+QByteArray TestRealSound::record(int clicks, int gapMs, int tailMs)
+{
+    QByteArray raw;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        raw = recordOnce(clicks, gapMs, tailMs);
+        if (raw.size() / 2 >= qint64(kRate) * (clicks * gapMs + tailMs) / 2000)
+            break;
+        qInfo("recording attempt %d gave %.2f s; again", attempt + 1, raw.size() / 2.0 / kRate);
+    }
+    return raw;
+}
+
+QByteArray TestRealSound::recordOnce(int clicks, int gapMs, int tailMs)
+{
+    QProcess parec;
+    QByteArray raw;
+    QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
+                     [&] { raw += parec.readAllStandardOutput(); });
+    parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    parec.start(QStringLiteral("parec"), {"-s", m_server, "-d", "glimtest.monitor", "--raw",
+                                          "--format=s16le", "--rate=44100", "--channels=1",
+                                          "--latency-msec=20"});
+    if (!parec.waitForStarted(5000))
+        return {};
+    // Recording has begun once parec's stream exists on the server.
+    for (int i = 0; i < 100; ++i) {
+        QProcess list;
+        list.start(QStringLiteral("pactl"), {"-s", m_server, "list", "short", "source-outputs"});
+        list.waitForFinished(5000);
+        if (!list.readAllStandardOutput().trimmed().isEmpty())
+            break;
+        QTest::qWait(50);
+    }
+    const Run run = runChild(clicks, gapMs, tailMs);
+    QTest::qWait(100);   // the monitor's own latency, 20 ms asked for
+    parec.terminate();
+    parec.waitForFinished(5000);
+    raw += parec.readAllStandardOutput();
+    if (run.crashed || run.code != 0)
+        qWarning("child: code %d, %s", run.code, run.err.constData());
+    return raw;
+}
+
+QVector<double> TestRealSound::samples(const QByteArray &raw)
+{
+    QVector<double> out(raw.size() / 2);
+    for (int i = 0; i < out.size(); ++i)
+        out[i] = qFromLittleEndian<qint16>(raw.constData() + 2 * i) / 32768.0;
+    return out;
+}
+
+namespace {
+
+// 10 ms windows louder than a quiet floor.
+int loudWindows(const QVector<double> &s, int *first = nullptr, int *last = nullptr)
+{
+    const int w = kRate / 100;
+    int loud = 0;
+    for (int start = 0; start + w <= s.size(); start += w) {
+        double sum = 0;
+        for (int i = start; i < start + w; ++i)
+            sum += s[i] * s[i];
+        if (std::sqrt(sum / w) > 0.05) {
+            if (first && loud == 0)
+                *first = start;
+            if (last)
+                *last = start + w;
+            ++loud;
+        }
+    }
+    return loud;
+}
+
+double dominantFrequency(const QVector<double> &s, int from, int to)
+{
+    double best = 0, bestPower = -1;
+    for (double f = 100; f <= 4000; f += 2) {
+        // Goertzel: the power of one frequency.
+        const double k = 2 * std::cos(2 * M_PI * f / kRate);
+        double a = 0, b = 0;
+        for (int i = from; i < to; ++i) {
+            const double c = s[i] + k * a - b;
+            b = a;
+            a = c;
+        }
+        const double power = a * a + b * b - k * a * b;
+        if (power > bestPower) {
+            bestPower = power;
+            best = f;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TestRealSound::playsTheTone()
+{
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", tone(880, 1000));
+    const QVector<double> s = samples(record(1, 0, 1600));
+    int first = 0, last = 0;
+    const int loud = loudWindows(s, &first, &last);
+    qInfo("recorded %.2f s, tone audible in %d of 100 windows of 10 ms", s.size() / double(kRate), loud);
+    QVERIFY2(loud >= 80, qPrintable(QString::number(loud)));
+    QVERIFY(loud <= 105);
+    const double f = dominantFrequency(s, first, qMin(last, first + kRate / 2));
+    qInfo("dominant frequency %.0f Hz", f);
+    QVERIFY2(std::abs(f - 880) < 880 * 0.03, qPrintable(QString::number(f)));
+}
+
+void TestRealSound::aSecondClickStartsAgain()
+{
+    // Two clicks 600 ms apart: the sound restarts, so it lasts well over its 1.0 s (how much
+    // depends on how late the stream starts); two sounds mixed would be twice as loud.
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", tone(660, 1000));
+    const QVector<double> s = samples(record(2, 600, 1800));
+    int first = 0, last = 0;
+    const int loud = loudWindows(s, &first, &last);
+    qInfo("audible in %d windows of 10 ms, from %.2f s to %.2f s", loud, first / double(kRate),
+          last / double(kRate));
+    QVERIFY2(loud >= 115 && loud <= 190, qPrintable(QString::number(loud)));
+    double peak = 0;
+    for (double v : s)
+        peak = qMax(peak, std::abs(v));
+    QVERIFY2(peak < 12000 / 32768.0 * 1.2, qPrintable(QString::number(peak)));
+}
+
+void TestRealSound::brokenFileGivesNoHang_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut in the header") << tone(440, 100).left(30);
+    QTest::newRow("cut in the samples") << tone(440, 100).left(2000);
+    QTest::newRow("not a wave") << QByteArray(5000, 'z');
+}
+
+void TestRealSound::brokenFileGivesNoHang()
+{
+    QFETCH(QByteArray, bytes);
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", bytes);
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = runChild(3, 10, 100, 10000);
+    QVERIFY2(!run.crashed && run.code == 0, run.err.constData());
+    QVERIFY2(run.err.contains("sound not played"), run.err.constData());
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestRealSound::clickStormExitsCleanly()
+{
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", tone(440, 300));
+    int clean = 0;
+    for (int run = 0; run < 20; ++run) {
+        const Run r = runChild(2000, 0, 50, 60000);
+        if (!r.crashed && r.code == 0)
+            ++clean;
+        else
+            qWarning("run %d: code %d, crashed %d: %s", run, r.code, int(r.crashed), r.err.constData());
+    }
+    qInfo("%d of 20 runs of 2000 clicks ended cleanly", clean);
+    QCOMPARE(clean, 20);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 7 && qstrcmp(argv[1], "--child") == 0) {
+        QApplication app(argc, argv);
+        QStringList args;
+        for (int i = 2; i < 7; ++i)
+            args.append(QString::fromLocal8Bit(argv[i]));
+        return child(args);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestRealSound test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_realsound.moc"

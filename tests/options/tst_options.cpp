@@ -1,0 +1,393 @@
+// The settings panel offscreen: opening it, the check boxes, the label-buttons' colours, Ok and
+// Отмена in every combination, and Ok's failures with the settings file kept whole.
+
+#include "app/osnova.h"
+#include "app/widgets.h"
+#include "app/windowframe.h"
+#include "fixture.h"
+#include "options/optionsview.h"
+#include "recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace glim;
+using fixture::DataFolder;
+
+namespace {
+
+const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall", "cdBadge"};
+
+struct Window {
+    DataFolder data;
+    RecordingPlatform platform;
+    std::unique_ptr<Osnova> osnova;
+
+    Window(const QString &framed, const QString &onTop)
+    {
+        data.standard();
+        data.text(QStringLiteral("data/iniopt.dat"), {framed, onTop});
+        osnova = std::make_unique<Osnova>(platform, data.programFolder());
+        if (const QString error = osnova->startUp(); !error.isEmpty())
+            qFatal("start-up failed: %s", qPrintable(error));
+        osnova->show();
+        osnova->activateWindow();
+        if (!QTest::qWaitForWindowActive(osnova.get()))
+            qFatal("window not activated");
+    }
+    template<typename T = QWidget> T *get(const char *name) const
+    {
+        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    bool ticked(const char *box) const
+    {
+        return get<PictureBox>(box)->picture().cacheKey() == get<PictureBox>("ch1")->picture().cacheKey();
+    }
+    QColor colour(const char *label) const
+    {
+        return get<Label>(label)->palette().color(QPalette::WindowText);
+    }
+    QByteArray settings() const
+    {
+        QFile file(data.path(QStringLiteral("data/iniopt.dat")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    void mouse(const char *name, QEvent::Type type, Qt::MouseButton button, QPoint at = {2, 2}) const
+    {
+        QWidget *target = get(name);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button)
+                                                                       : Qt::MouseButtons();
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void move(const char *name, QPoint at = {2, 2}) const { mouse(name, QEvent::MouseMove, Qt::NoButton, at); }
+    void click(const char *name, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        mouse(name, QEvent::MouseButtonPress, button);
+        mouse(name, QEvent::MouseButtonRelease, button);
+    }
+    void open() const { QTest::mouseClick(get<QPushButton>("cdOptions"), Qt::LeftButton); }
+};
+
+const QColor kRest(0, 128, 0), kHover(0, 255, 0), kPressed(255, 0, 0);
+
+} // namespace
+
+class TestOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opening();
+    void checkBoxes();
+    void labelButtonColours();
+    void releaseAnywhereRunsTheAction_data();
+    void releaseAnywhereRunsTheAction();
+    void ok_data();
+    void ok();
+    void cancel_data();
+    void cancel();
+    void okFailures_data();
+    void okFailures();
+};
+
+void TestOptions::opening()
+{
+    Window w(QStringLiteral("True"), QStringLiteral("False"));
+    w.open();
+    QVERIFY(w.get("pct6")->isVisible());
+    QVERIFY(w.get("pctOptions")->isVisible());
+    QVERIFY(!w.get("pctKont")->isVisible());
+    QVERIFY(w.get("off")->isVisible());
+    QCOMPARE(w.get<QLineEdit>("off")->text(), QStringLiteral("Настройки глимариума"));
+    for (const char *b : kViewButtons)
+        QVERIFY2(!w.get(b)->isEnabled(), b);
+    QCOMPARE(w.get<QPushButton>("cdOptions")->text(), QStringLiteral("Опции"));
+    QVERIFY(w.ticked("chWindow1"));
+    QVERIFY(!w.ticked("chUpest1"));
+}
+
+void TestOptions::checkBoxes()
+{
+    Window w(QStringLiteral("True"), QStringLiteral("True"));
+    w.open();
+    w.platform.clearWindow();
+    QVERIFY(w.ticked("chUpest1"));
+    w.click("chWindow1");
+    QVERIFY(!w.ticked("chWindow1"));
+    QVERIFY(!w.osnova->WindowFramed);
+    w.click("chUpest1");
+    QVERIFY(!w.ticked("chUpest1"));
+    QVERIFY(!w.osnova->AlwaysOnTop);
+    w.click("chWindow1");
+    QVERIFY(w.ticked("chWindow1"));
+    QVERIFY(w.osnova->WindowFramed);
+    // The right button, a release off the box, and the caption label do nothing.
+    w.click("chWindow1", Qt::RightButton);
+    w.mouse("chWindow1", QEvent::MouseButtonPress, Qt::LeftButton);
+    w.mouse("chWindow1", QEvent::MouseButtonRelease, Qt::LeftButton, {40, 2});
+    w.click("Label6");
+    QVERIFY(w.ticked("chWindow1"));
+    QVERIFY(w.osnova->WindowFramed);
+    // The window follows only on Ok.
+    QCOMPARE(w.platform.window, QStringList());
+    QCOMPARE(w.osnova->size(), QSize(727, 403));
+}
+
+void TestOptions::labelButtonColours()
+{
+    Window w(QStringLiteral("True"), QStringLiteral("False"));
+    w.open();
+    QCOMPARE(w.colour("cdOk"), kRest);
+    QCOMPARE(w.colour("cdCancel"), kRest);
+    w.move("cdOk");
+    QCOMPARE(w.colour("cdOk"), kHover);
+    w.move("Label6");                 // another control: no change
+    QCOMPARE(w.colour("cdOk"), kHover);
+    w.move("pctOptions", {20, 240});  // over the frame Shape7 around Ok: background
+    QCOMPARE(w.colour("cdOk"), kRest);
+    w.move("cdCancel");
+    QCOMPARE(w.colour("cdCancel"), kHover);
+    w.move("pctOptions", {300, 20});
+    QCOMPARE(w.colour("cdCancel"), kRest);
+    QCOMPARE(w.colour("cdOk"), kRest);
+    w.mouse("cdCancel", QEvent::MouseButtonPress, Qt::LeftButton);
+    QCOMPARE(w.colour("cdCancel"), kPressed);
+    w.move("cdCancel");               // held: stays red
+    QCOMPARE(w.colour("cdCancel"), kPressed);
+    w.mouse("cdCancel", QEvent::MouseButtonRelease, Qt::LeftButton);
+    QCOMPARE(w.colour("cdCancel"), kRest);
+    QVERIFY(!w.get("pctOptions")->isVisible());
+}
+
+void TestOptions::releaseAnywhereRunsTheAction_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("Ok, left") << "cdOk" << Qt::LeftButton;
+    QTest::newRow("Ok, right") << "cdOk" << Qt::RightButton;
+    QTest::newRow("Отмена, right") << "cdCancel" << Qt::RightButton;
+}
+
+void TestOptions::releaseAnywhereRunsTheAction()
+{
+    QFETCH(QString, label);
+    QFETCH(Qt::MouseButton, button);
+    Window w(QStringLiteral("True"), QStringLiteral("False"));
+    w.data.text(QStringLiteral("data/iniopt.dat"), {QStringLiteral("True"), QStringLiteral("True")});
+    w.open();
+    const QByteArray name = label.toLatin1();
+    w.mouse(name, QEvent::MouseButtonPress, button);
+    QCOMPARE(w.colour(name), kPressed);
+    w.mouse(name, QEvent::MouseButtonRelease, button, {-200, 300});   // far off the label
+    QCOMPARE(w.colour(name), kRest);
+    QVERIFY(!w.get("pctOptions")->isVisible());
+    // Only Ok writes the file (back to what the panel holds).
+    QCOMPARE(w.settings(), label == "cdOk" ? QByteArray("True\r\nFalse\r\n") : QByteArray("True\r\nTrue\r\n"));
+}
+
+void TestOptions::ok_data()
+{
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<bool>("toggleFrame");
+    QTest::addColumn<bool>("toggleTop");
+    QTest::addColumn<bool>("byNumber");
+    QTest::addColumn<QStringList>("restyle");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QByteArray>("file");
+
+    const QStringList framedOff{"frameless off", "mask none", "top off"};
+    QTest::newRow("nothing changed, framed")
+            << "True" << "False" << false << false << false << framedOff << 403 << QByteArray("True\r\nFalse\r\n");
+    QTest::newRow("nothing changed, frameless")
+            << "False" << "False" << false << false << false
+            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406 << QByteArray("False\r\nFalse\r\n");
+    QTest::newRow("to frameless")
+            << "True" << "False" << true << false << false
+            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406 << QByteArray("False\r\nFalse\r\n");
+    QTest::newRow("to framed")
+            << "False" << "False" << true << false << false << framedOff << 403 << QByteArray("True\r\nFalse\r\n");
+    QTest::newRow("on top")
+            << "True" << "False" << false << true << false
+            << QStringList({"frameless off", "mask none", "top on"}) << 403 << QByteArray("True\r\nTrue\r\n");
+    QTest::newRow("off top, frameless, by number")
+            << "True" << "True" << true << true << true
+            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406 << QByteArray("False\r\nFalse\r\n");
+    QTest::newRow("by number")
+            << "True" << "False" << false << false << true << framedOff << 403 << QByteArray("True\r\nFalse\r\n");
+}
+
+void TestOptions::ok()
+{
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(bool, toggleFrame);
+    QFETCH(bool, toggleTop);
+    QFETCH(bool, byNumber);
+    QFETCH(QStringList, restyle);
+    QFETCH(int, height);
+    QFETCH(QByteArray, file);
+    Window w(line1, line2);
+    auto *list = w.get<ListBox>("GlimName");
+    list->select(20);
+    w.get<QPushButton>("cd151")->setText(QStringLiteral("#151"));
+    w.open();
+    w.platform.clearWindow();
+    if (toggleFrame)
+        w.click("chWindow1");
+    if (toggleTop)
+        w.click("chUpest1");
+    if (byNumber)
+        w.get<QRadioButton>("SortNum")->setChecked(true);
+    w.click("cdOk");
+
+    QCOMPARE(w.platform.window, restyle);
+    QCOMPARE(w.osnova->height(), height);
+    QCOMPARE(w.osnova->width(), 727);
+    QCOMPARE(w.settings(), file);
+    QCOMPARE(list->count(), 256);
+    const QStringList rows = byNumber ? DataFolder::numberRows() : DataFolder::nameRows();
+    QCOMPARE(list->itemText(2), rows.at(2));
+    QCOMPARE(list->itemText(255), rows.at(255));
+    QCOMPARE(list->currentIndex(), 0);
+    QCOMPARE(w.get<Label>("lblInfo1(6)")->text().isEmpty(), false);
+    QCOMPARE(w.get<QPushButton>("cd151")->text(), QStringLiteral("#251"));
+    QCOMPARE(w.get<QPushButton>("cdOptions")->text(), QStringLiteral("Опции"));
+    QVERIFY(w.get("pctKont")->isVisible());
+    for (const char *hidden : {"pctOptions", "off", "pct6"})
+        QVERIFY2(!w.get(hidden)->isVisible(), hidden);
+    for (const char *b : kViewButtons)
+        QVERIFY2(w.get(b)->isEnabled(), b);
+    QVERIFY(w.platform.messages.isEmpty());
+}
+
+void TestOptions::cancel_data()
+{
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<int>("frameClicks");
+    QTest::addColumn<int>("topClicks");
+    QTest::addColumn<bool>("byNumberBefore");
+    QTest::newRow("nothing touched") << "True" << "False" << 0 << 0 << false;
+    QTest::newRow("both changed") << "True" << "False" << 1 << 1 << false;
+    QTest::newRow("ticked and unticked") << "False" << "True" << 2 << 2 << false;
+    QTest::newRow("frame changed, number order kept") << "False" << "False" << 1 << 0 << true;
+    QTest::newRow("three clicks") << "True" << "True" << 3 << 1 << true;
+}
+
+void TestOptions::cancel()
+{
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(int, frameClicks);
+    QFETCH(int, topClicks);
+    QFETCH(bool, byNumberBefore);
+    Window w(line1, line2);
+    auto *list = w.get<ListBox>("GlimName");
+    list->select(20);
+    const QString row20 = list->itemText(20);
+    if (byNumberBefore)
+        w.get<QRadioButton>("SortNum")->setChecked(true);
+    const bool framed = w.osnova->WindowFramed, onTop = w.osnova->AlwaysOnTop;
+    const QByteArray file = w.settings();
+    const QSize size = w.osnova->size();
+    w.open();
+    w.platform.clearWindow();
+    for (int i = 0; i < frameClicks; ++i)
+        w.click("chWindow1");
+    for (int i = 0; i < topClicks; ++i)
+        w.click("chUpest1");
+    w.get<QRadioButton>(byNumberBefore ? "SortName" : "SortNum")->setChecked(true);
+    w.click("cdCancel");
+
+    QCOMPARE(w.osnova->WindowFramed, framed);
+    QCOMPARE(w.osnova->AlwaysOnTop, onTop);
+    QCOMPARE(w.ticked("chWindow1"), framed);
+    QCOMPARE(w.ticked("chUpest1"), onTop);
+    QCOMPARE(w.get<QRadioButton>("SortNum")->isChecked(), byNumberBefore);
+    QCOMPARE(w.get<QRadioButton>("SortName")->isChecked(), !byNumberBefore);
+    QCOMPARE(w.platform.window, QStringList());
+    QCOMPARE(w.osnova->size(), size);
+    QCOMPARE(w.settings(), file);
+    QCOMPARE(list->currentIndex(), 20);
+    QCOMPARE(list->itemText(20), row20);
+    QVERIFY(w.get("pctKont")->isVisible());
+    QVERIFY(!w.get("pctOptions")->isVisible());
+    for (const char *b : kViewButtons)
+        QVERIFY2(w.get(b)->isEnabled(), b);
+}
+
+void TestOptions::okFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("named");    // what the message names
+    QTest::newRow("number list missing") << "missing" << "ininumber.dat";
+    QTest::newRow("number list short") << "short" << "input past end of file";
+    QTest::newRow("settings folder read-only") << "read-only" << "iniopt.dat";
+    QTest::newRow("disk full while writing") << "size limit" << "iniopt.dat";
+}
+
+void TestOptions::okFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, named);
+    if (fault == "read-only" && geteuid() == 0)
+        QSKIP("root writes into a read-only folder; the size-limit row covers a failed write");
+    Window w(QStringLiteral("True"), QStringLiteral("False"));
+    const QByteArray before = "True\r\nFalse\r\nkept byte for byte\r\n";
+    w.data.bytes(QStringLiteral("data/iniopt.dat"), before);
+    if (fault == "missing")
+        w.data.remove(QStringLiteral("data/ininumber.dat"));
+    if (fault == "short")
+        w.data.text(QStringLiteral("data/ininumber.dat"), DataFolder::numberRows().mid(0, 255));
+    const QString dataFolder = w.data.path(QStringLiteral("data"));
+    if (fault == "read-only")
+        QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::ExeOwner);
+    w.open();
+    w.click("chWindow1");
+    w.get<QRadioButton>("SortNum")->setChecked(true);
+    w.platform.clearWindow();
+
+    rlimit saved{};
+    if (fault == "size limit") {
+        // As on a full disk: the write is cut short with an error and the process lives on.
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 5;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    w.click("cdOk");
+    if (fault == "size limit")
+        setrlimit(RLIMIT_FSIZE, &saved);
+    if (fault == "read-only")
+        QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(w.settings(), before);
+    QCOMPARE(w.platform.messages.size(), 1);
+    QVERIFY2(w.platform.messages.at(0).text.contains(named), qPrintable(w.platform.messages.at(0).text));
+    QCOMPARE(w.platform.messages.at(0).icon, Platform::Icon::Critical);
+    // Restyled first, then the report and the end; nothing after it.
+    QCOMPARE(w.platform.window, QStringList({"frameless on", "mask 727x406", "top off", "end 1"}));
+    QCOMPARE(w.get<ListBox>("GlimName")->currentIndex(), -1);
+    // No temporary file is left beside the settings.
+    QCOMPARE(QDir(dataFolder).entryList({QStringLiteral("iniopt.dat*")}, QDir::Files),
+             QStringList({QStringLiteral("iniopt.dat")}));
+}
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"

@@ -1,0 +1,301 @@
+// The help and about pages and the web links offscreen: opening and closing a page, its text
+// read whole at every opening, its scroller, the logos, and the addresses every link hands to
+// the platform in every view.
+
+#include "app/osnova.h"
+#include "app/widgets.h"
+#include "catalogue/scroller.h"
+#include "fixture.h"
+#include "recorder.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace glim;
+using fixture::DataFolder;
+
+namespace {
+
+struct Page {
+    const char *button, *closedCaption, *file, *logo;
+    int thumbHeight;
+};
+
+const Page &page(const QString &which)
+{
+    static const Page help{"cdHelp", "Помощь", "data/plh.dat", "pct6", 500};
+    static const Page about{"cdAbout", "About", "data/1t.dat", "pctlogo", 1000};
+    return which == QLatin1String("help") ? help : about;
+}
+
+const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall",
+                                    "cdBadge"};
+
+QByteArray cp1251(const QString &text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder.encode(text);
+}
+
+struct Window {
+    DataFolder data;
+    RecordingPlatform platform;
+    std::unique_ptr<Osnova> osnova;
+
+    Window()
+    {
+        data.standard();
+        data.viewers();
+        data.bytes(QStringLiteral("data/plh.dat"), "Help line 1\r\nHelp line 2\r\n");
+        data.bytes(QStringLiteral("data/1t.dat"), "About line 1\r\n");
+    }
+    bool start()
+    {
+        osnova = std::make_unique<Osnova>(platform, data.programFolder());
+        if (!osnova->startUp().isEmpty())
+            return false;
+        osnova->show();
+        return QTest::qWaitForWindowExposed(osnova.get());
+    }
+    template<typename T = QWidget> T *get(const char *name) const
+    {
+        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char *label) const { return get<QLabel>(label)->text(); }
+    void click(const char *button) const { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    const PageScroll &scroll() const { return static_cast<PageScroller &>(osnova->pageScroller()).state(); }
+};
+
+} // namespace
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void openAndClose_data();
+    void openAndClose();
+    void pageText_data();
+    void pageText();
+    void eachOpeningReadsAnew();
+    void reopenStartsAtTheTop();
+    void logos();
+    void links_data();
+    void links();
+};
+
+void TestPages::openAndClose_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("help") << "help";
+    QTest::newRow("about") << "about";
+}
+
+void TestPages::openAndClose()
+{
+    QFETCH(QString, which);
+    const Page &p = page(which);
+    Window w;
+    QVERIFY(w.start());
+    ListBox *names = w.get<ListBox>("GlimName");
+    names->select(3);   // an entry with a sound, whose panel must come back as it was
+    const QString entryTitle = w.text("lblInfo1(6)");
+
+    w.click(p.button);
+    QCOMPARE(w.get<QPushButton>(p.button)->text(), QStringLiteral("Назад"));
+    QCOMPARE(w.get("lblInfod")->y(), 0);
+    QCOMPARE(w.scroll().textTop, 0);
+    QCOMPARE(w.scroll().thumbTop, 240);
+    QCOMPARE(w.scroll().thumbHeight, p.thumbHeight);
+    QCOMPARE(w.scroll().step, 100);
+    QCOMPARE(w.get("shSlider2")->geometry(), QRect(w.get("shSlider2")->x(), 16, w.get("shSlider2")->width(),
+                                                   qRound(p.thumbHeight / 15.0)));
+    QVERIFY(w.get(p.logo)->isVisible());
+    QVERIFY(w.get("off")->isVisible());
+    QCOMPARE(w.get<QLineEdit>("off")->text(), QStringLiteral("Вернитесь назад"));
+    QVERIFY(w.get("lblInfod")->isVisible());
+    QVERIFY(w.get("pct10")->isVisible());
+    QVERIFY(!w.get("pctKont")->isVisible());
+    for (const char *b : kViewButtons)
+        QCOMPARE(w.get(b)->isEnabled(), qstrcmp(b, p.button) == 0);
+    QVERIFY(w.get("cdSound")->isEnabled());
+    QVERIFY(w.get("cdWWW")->isEnabled());
+    QVERIFY(w.get("cdExit")->isEnabled());
+
+    w.click(p.button);
+    QCOMPARE(w.get<QPushButton>(p.button)->text(), QString::fromUtf8(p.closedCaption));
+    QCOMPARE(w.text("lblInfod"), QString());
+    QVERIFY(!w.get(p.logo)->isVisible());
+    QVERIFY(!w.get("off")->isVisible());
+    QVERIFY(w.get("pctKont")->isVisible());
+    QVERIFY(!w.get("pct10")->isVisible());
+    QVERIFY(!w.get("lblInfod")->isVisible());
+    for (const char *b : kViewButtons)
+        QVERIFY2(w.get(b)->isEnabled(), b);
+    QCOMPARE(names->currentIndex(), 3);
+    QCOMPARE(w.text("lblInfo1(6)"), entryTitle);
+    QVERIFY(w.platform.messages.isEmpty());
+}
+
+void TestPages::pageText_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QByteArray>("file");   // null: no file at all
+    QTest::addColumn<QString>("caption");
+    for (const char *which : {"help", "about"}) {
+        const auto row = [&](const char *name) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(which, name))) << QString::fromLatin1(which));
+        };
+        *row("lines") << QByteArray("one\r\ntwo\r\n") << "one\r\ntwo\r\n";
+        *row("last line without end") << QByteArray("one\r\ntwo") << "one\r\ntwo\r\n";
+        *row("blank lines") << QByteArray("one\r\n\r\n\r\ntwo\r\n") << "one\r\n\r\n\r\ntwo\r\n";
+        *row("bare CR and LF") << QByteArray("one\rtwo\nthree") << "one\r\ntwo\r\nthree\r\n";
+        *row("Cyrillic") << cp1251(QStringLiteral("Глимлинги, значки\r\n")) << "Глимлинги, значки\r\n";
+        *row("empty file") << QByteArray("") << "";
+        *row("missing file") << QByteArray() << "";
+    }
+}
+
+void TestPages::pageText()
+{
+    QFETCH(QString, which);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, caption);
+    const Page &p = page(which);
+    Window w;
+    if (file.isNull())
+        w.data.remove(QString::fromLatin1(p.file));
+    else
+        w.data.bytes(QString::fromLatin1(p.file), file);
+    QVERIFY(w.start());
+    w.click(p.button);
+    QCOMPARE(w.text("lblInfod"), caption);
+    // Thumb and step as for any page.
+    QCOMPARE(w.scroll().thumbHeight, p.thumbHeight);
+    QCOMPARE(w.scroll().step, 100);
+    QVERIFY(w.get("lblInfod")->isVisible());
+    QVERIFY(w.platform.messages.isEmpty());
+}
+
+void TestPages::eachOpeningReadsAnew()
+{
+    Window w;
+    QVERIFY(w.start());
+    w.click("cdHelp");
+    QCOMPARE(w.text("lblInfod"), QStringLiteral("Help line 1\r\nHelp line 2\r\n"));
+    w.click("cdHelp");
+    w.click("cdAbout");
+    QCOMPARE(w.text("lblInfod"), QStringLiteral("About line 1\r\n"));
+    w.click("cdAbout");
+    w.data.bytes(QStringLiteral("data/plh.dat"), "Changed\r\n");
+    w.click("cdHelp");
+    QCOMPARE(w.text("lblInfod"), QStringLiteral("Changed\r\n"));
+}
+
+void TestPages::reopenStartsAtTheTop()
+{
+    Window w;
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("Строка %1").arg(i);
+    w.data.text(QStringLiteral("data/1t.dat"), lines);
+    QVERIFY(w.start());
+    w.click("cdAbout");
+    auto *down = w.get<PictureBox>("pctUD2(1)");
+    QTest::mousePress(down, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        w.osnova->pageScroller().tick();
+    QTest::mouseRelease(down, Qt::LeftButton);
+    QVERIFY(w.get("lblInfod")->y() < 0);
+    QVERIFY(w.scroll().thumbTop > 240);
+    w.click("cdAbout");
+    w.click("cdAbout");
+    QCOMPARE(w.get("lblInfod")->y(), 0);
+    QCOMPARE(w.scroll().thumbTop, 240);
+    QCOMPARE(w.get("shSlider2")->y(), 16);
+}
+
+void TestPages::logos()
+{
+    Window w;
+    QVERIFY(w.start());
+    QVERIFY(w.get("pct6")->isVisible());   // the start-up logo, no entry picked yet
+
+    // The about page leaves the start-up logo alone, on show or not.
+    w.click("cdAbout");
+    QVERIFY(w.get("pctlogo")->isVisible());
+    QVERIFY(w.get("pct6")->isVisible());
+    w.click("cdAbout");
+    QVERIFY(!w.get("pctlogo")->isVisible());
+    QVERIFY(w.get("pct6")->isVisible());
+
+    // Closing help hides it even though it was on show before.
+    w.click("cdHelp");
+    QVERIFY(w.get("pct6")->isVisible());
+    QVERIFY(!w.get("pctlogo")->isVisible());
+    w.click("cdHelp");
+    QVERIFY(!w.get("pct6")->isVisible());
+
+    w.click("cdAbout");
+    QVERIFY(!w.get("pct6")->isVisible());
+    w.click("cdAbout");
+    QVERIFY(!w.get("pct6")->isVisible());
+}
+
+void TestPages::links_data()
+{
+    QTest::addColumn<QString>("view");   // the button that opens it; empty: the catalogue
+    QTest::newRow("catalogue") << "";
+    QTest::newRow("search") << "cdFind";
+    QTest::newRow("help page") << "cdHelp";
+    QTest::newRow("about page") << "cdAbout";
+    QTest::newRow("badge viewer") << "cdBadge";
+    QTest::newRow("ball viewer") << "cdBall";
+}
+
+void TestPages::links()
+{
+    QFETCH(QString, view);
+    Window w;
+    QVERIFY(w.start());
+    if (!view.isEmpty())
+        w.click(qPrintable(view));
+    // What a view shows: the captions of the buttons, the status box and which panels are up.
+    const auto seen = [&] {
+        QStringList s;
+        for (const char *b : kViewButtons)
+            s << w.get<QPushButton>(b)->text() + (w.get(b)->isEnabled() ? "+" : "-");
+        s << w.get<QLineEdit>("off")->text() + (w.get("off")->isVisible() ? "+" : "-");
+        for (const char *panel : {"pctKont", "pctFind", "pctBadges", "pctBall", "lblInfod", "GlimName",
+                                  "Badges", "Balls", "pct6", "pctlogo"})
+            s << QString::fromLatin1(panel) + (w.get(panel)->isVisible() ? "+" : "-");
+        s << w.text("Label3") << w.text("lblInfod");
+        return s;
+    };
+    const QStringList before = seen();
+
+    w.click("cdWWW");
+    w.click("cdWWW");
+    for (const char *link : {"lblURL(0)", "lblURL(1)", "lblURL(2)"})
+        QTest::mouseClick(w.get<Label>(link), Qt::LeftButton);
+
+    const QList<QUrl> expected{QUrl(QStringLiteral("http://www.example.com/glimarium/")),
+                               QUrl(QStringLiteral("http://www.example.com/glimarium/")),
+                               QUrl(QStringLiteral("http://www.example.com")),
+                               QUrl(QStringLiteral("http://www.example.org")),
+                               QUrl(QStringLiteral("http://www.example.net"))};
+    QCOMPARE(w.platform.addresses, expected);
+    QCOMPARE(seen(), before);
+    // The pointer over the links is the one the data folder's cursor file gives.
+    for (const char *link : {"lblURL(0)", "lblURL(1)", "lblURL(2)"})
+        QCOMPARE(w.get(link)->cursor().shape(), Qt::BitmapCursor);
+}
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"
