@@ -5,7 +5,7 @@ run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
     cmake g++ make
     qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
-    fonts-liberation fonts-liberation2
+    fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
     # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
