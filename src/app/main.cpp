@@ -23,5 +23,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    // The window has closed and its close handling has run; ending here rather than through
+    // every global destructor keeps the audio layer's teardown out of the way.
+    platform.endProgram(code);
+    return code;
 }

@@ -44,8 +44,7 @@ public:
     // The system's alert sound, for a sound that cannot be played.
     virtual void alert() = 0;
 
-    // Ends the program: the event loop stops with `code` once the current handler returns;
-    // no close handling runs.
+    // Ends the program at once with `code`: no further handler and no close handling runs.
     virtual void endProgram(int code) = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace glim {
@@ -200,7 +201,12 @@ void QtPlatform::alert()
 
 void QtPlatform::endProgram(int code)
 {
-    QCoreApplication::exit(code);
+    // At once: no further handler, no teardown of the audio layer, whose sound server client
+    // can trip over its own callbacks while it is being taken down after a burst of plays.
+    // Nothing is pending here: the settings file is only ever written whole, synchronously.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 } // namespace glim
