@@ -6,6 +6,21 @@
 
 namespace glim {
 
+namespace {
+
+bool &sansSubstituted()
+{
+    static bool substituted = false;
+    return substituted;
+}
+
+} // namespace
+
+double designFontScale(const QString &family)
+{
+    return family == QLatin1String("MS Sans Serif") && sansSubstituted() ? 0.9 : 1.0;
+}
+
 void installFontSubstitutes()
 {
     const struct { const char *design; const char *substitutes[3]; } table[] = {
@@ -18,6 +33,8 @@ void installFontSubstitutes()
         const QString design = QString::fromLatin1(row.design);
         if (installed.contains(design))
             continue;
+        if (design == QLatin1String("MS Sans Serif"))
+            sansSubstituted() = true;
         QStringList substitutes;
         for (const char *s : row.substitutes)
             substitutes.append(QString::fromLatin1(s));

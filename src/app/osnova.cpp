@@ -8,6 +8,7 @@
 #include "viewers/badgeviewer.h"
 #include "viewers/ballviewer.h"
 #include "core/picture.h"
+#include "fonts.h"
 #include "core/settingsfile.h"
 #include "layout.h"
 #include "options/optionsview.h"
@@ -39,7 +40,7 @@ const QColor kButtonFace(192, 192, 192);
 QFont designFont(const char *family, double points, bool bold)
 {
     QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * designFontScale(font.family()));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
@@ -48,8 +49,11 @@ QFont designFont(const char *family, double points, bool bold)
 void setColours(QWidget *w, const QColor &text, const QColor &background)
 {
     QPalette palette = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
+    // The disabled text keeps the style's grey, so that a disabled button looks it.
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, text);
+    }
     if (background.isValid()) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(role, background);
@@ -191,6 +195,9 @@ void Osnova::createControls()
             auto *button = new QPushButton(caption, container);
             button->setFont(serif);
             setColours(button, Qt::black, kButtonFace);
+            QPalette disabled = button->palette();
+            disabled.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+            button->setPalette(disabled);
             button->setFocusPolicy(Qt::TabFocus);
             w = button;
             break;

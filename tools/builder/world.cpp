@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -436,7 +437,20 @@ Pack planPack(const World &world, QStringList *errors)
     add(QStringLiteral("l2.dat"), png(art::lampLit()));
     add(QStringLiteral("l3.dat"), png(art::decoration()));
     add(QStringLiteral("glmlogo.dat"), png(art::titleLogo()));
-    add(QStringLiteral("glmlogo2.dat"), png(art::largeLogo()));
+    // The large logo covers the picture frame while a side view is open: on the frame's white,
+    // so that the creature shown before does not show through it.
+    // Its box is wider than the frame and starts 24 pixels left of it (and 12 below its top):
+    // the lettering goes where the frame shows it.
+    const QImage lettering = art::largeLogo();
+    QImage largeLogo(lettering.size(), QImage::Format_RGB32);
+    largeLogo.fill(Qt::white);
+    {
+        const QRect visible(24, 0, 233, 232);
+        const QImage fitted = lettering.scaled(visible.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter(&largeLogo).drawImage(visible.x() + (visible.width() - fitted.width()) / 2,
+                                       visible.y() + (visible.height() - fitted.height()) / 2, fitted);
+    }
+    add(QStringLiteral("glmlogo2.dat"), png(largeLogo));
     add(QStringLiteral("gball.dat"), png(art::ballIcon()));
     add(QStringLiteral("ppka.dat"), png(art::sideOrnament()));
     add(QStringLiteral("UD.dat"), png(art::arrowFace()));
