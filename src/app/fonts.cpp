@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace glim {
@@ -14,11 +15,22 @@ bool &sansSubstituted()
     return substituted;
 }
 
+QHash<QString, QString> &chosenFaces()
+{
+    static QHash<QString, QString> faces;
+    return faces;
+}
+
 } // namespace
 
 double designFontScale(const QString &family)
 {
     return family == QLatin1String("MS Sans Serif") && sansSubstituted() ? 0.9 : 1.0;
+}
+
+QString installedFamily(const QString &design)
+{
+    return chosenFaces().value(design, design);
 }
 
 void installFontSubstitutes()
@@ -39,6 +51,12 @@ void installFontSubstitutes()
         for (const char *s : row.substitutes)
             substitutes.append(QString::fromLatin1(s));
         QFont::insertSubstitutions(design, substitutes);
+        for (const QString &face : std::as_const(substitutes)) {
+            if (installed.contains(face)) {
+                chosenFaces().insert(design, face);
+                break;
+            }
+        }
     }
 }
 

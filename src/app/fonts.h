@@ -13,4 +13,7 @@ void installFontSubstitutes();
 // labels; 1 for every other font and wherever the design font itself is installed.
 double designFontScale(const QString &family);
 
+// The face that shows a design font: the design font itself, or its installed substitute.
+QString installedFamily(const QString &design);
+
 } // namespace glim

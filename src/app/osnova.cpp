@@ -36,11 +36,15 @@ const QColor kDarkGreen(0, 128, 0);
 const QColor kTeal(0, 192, 192);
 const QColor kNavy(0, 0, 128);
 const QColor kButtonFace(192, 192, 192);
+// Labels at least this tall hold wrapped text; the design's one-line labels are at most 330.
+constexpr int kTwoLinesTwips = 400;
 
 QFont designFont(const char *family, double points, bool bold)
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points * designFontScale(font.family()));
+    const QString design = QString::fromLatin1(family);
+    // Naming the installed face directly spares the font system a search for a missing one.
+    QFont font(installedFamily(design));
+    font.setPointSizeF(points * designFontScale(design));
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
@@ -274,7 +278,7 @@ void Osnova::createControls()
         if (auto *label = qobject_cast<Label *>(w)) {
             // A label one line high shows its line cut at the edge rather than wrapping the
             // rest out of sight; taller labels wrap at their width.
-            label->setWordWrap(label->height() >= 2 * QFontMetrics(label->font()).height());
+            label->setWordWrap(p.height >= kTwoLinesTwips);
         }
         byName.insert(QByteArray(p.name), w);
     }

@@ -361,6 +361,17 @@ QByteArray textFile(const QStringList &lines, const QString &item, QStringList *
     return bytes;
 }
 
+// The window's fixed pictures are read at every start: uncompressed bitmaps load without
+// inflating anything. The many entry pictures stay compressed.
+QByteArray bmp(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+    return bytes;
+}
+
 QByteArray png(const QImage &image)
 {
     QByteArray bytes;
@@ -433,10 +444,10 @@ Pack planPack(const World &world, QStringList *errors)
     add(QStringLiteral("ppd/r2.glm"), png(art::regionPicture(2)));
 
     // The window's fixed pictures.
-    add(QStringLiteral("l1.dat"), png(art::lampIdle()));
-    add(QStringLiteral("l2.dat"), png(art::lampLit()));
-    add(QStringLiteral("l3.dat"), png(art::decoration()));
-    add(QStringLiteral("glmlogo.dat"), png(art::titleLogo()));
+    add(QStringLiteral("l1.dat"), bmp(art::lampIdle()));
+    add(QStringLiteral("l2.dat"), bmp(art::lampLit()));
+    add(QStringLiteral("l3.dat"), bmp(art::decoration()));
+    add(QStringLiteral("glmlogo.dat"), bmp(art::titleLogo()));
     // The large logo covers the picture frame while a side view is open: on the frame's white,
     // so that the creature shown before does not show through it.
     // Its box is wider than the frame and starts 24 pixels left of it (and 12 below its top):
@@ -450,11 +461,11 @@ Pack planPack(const World &world, QStringList *errors)
         QPainter(&largeLogo).drawImage(visible.x() + (visible.width() - fitted.width()) / 2,
                                        visible.y() + (visible.height() - fitted.height()) / 2, fitted);
     }
-    add(QStringLiteral("glmlogo2.dat"), png(largeLogo));
-    add(QStringLiteral("gball.dat"), png(art::ballIcon()));
-    add(QStringLiteral("ppka.dat"), png(art::sideOrnament()));
-    add(QStringLiteral("UD.dat"), png(art::arrowFace()));
-    add(QStringLiteral("logqvx.dat"), png(art::aboutLogo()));
+    add(QStringLiteral("glmlogo2.dat"), bmp(largeLogo));
+    add(QStringLiteral("gball.dat"), bmp(art::ballIcon()));
+    add(QStringLiteral("ppka.dat"), bmp(art::sideOrnament()));
+    add(QStringLiteral("UD.dat"), bmp(art::arrowFace()));
+    add(QStringLiteral("logqvx.dat"), bmp(art::aboutLogo()));
     add(QStringLiteral("cur.dat"), art::cursorFile());
 
     // Badges and balls: files numbered by list row.
