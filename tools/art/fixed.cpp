@@ -70,11 +70,11 @@ QImage lamp(bool lit)
         p.drawEllipse(c, 21.5, 21.5);
     }
     // Specular highlight.
-    QRadialGradient spec(c + QPointF(-5, -6), 7);
-    spec.setColorAt(0, QColor(255, 255, 255, lit ? 230 : 120));
-    spec.setColorAt(1, QColor(255, 255, 255, 0));
+    QRadialGradient shine(c + QPointF(-5, -6), 7);
+    shine.setColorAt(0, QColor(255, 255, 255, lit ? 230 : 120));
+    shine.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(spec);
+    p.setBrush(shine);
     p.drawEllipse(c + QPointF(-5, -6), 7, 5.5);
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
