@@ -7,7 +7,7 @@
 #include "catalogue/entryview.h"
 #include "catalogue/scroller.h"
 #include "fixture.h"
-#include "recorder.h"
+#include "testwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,32 +22,12 @@ using fixture::DataFolder;
 
 namespace {
 
-struct Window {
-    RecordingPlatform platform;
-    std::unique_ptr<Osnova> osnova;
+struct Window : TestWindow {
     QString error;
 
-    explicit Window(const DataFolder &data)
-    {
-        osnova = std::make_unique<Osnova>(platform, data.programFolder());
-        error = osnova->startUp();
-        if (error.isEmpty()) {
-            osnova->show();
-            if (!QTest::qWaitForWindowExposed(osnova.get()))
-                error = QStringLiteral("window not exposed");
-        }
-    }
-    template<typename T = QWidget> T *get(const char *name) const
-    {
-        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char *label) const { return get<QLabel>(label)->text(); }
-    ListBox *list() const { return get<ListBox>("GlimName"); }
+    explicit Window(const DataFolder &folder) { error = start(folder.programFolder()); }
+    ListBox *list() const { return TestWindow::list(); }
     void pick(int row) const { list()->select(row); }
-    int failures() const { return int(platform.messages.size()); }
     // The number order as the settings panel fills it.
     void useNumberOrder() const
     {

@@ -8,7 +8,7 @@
 #include "app/windowframe.h"
 #include "catalogue/entryview.h"
 #include "fixture.h"
-#include "recorder.h"
+#include "testwindow.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -64,35 +64,10 @@ QByteArray chunk(const char *id, int length)
     return c;
 }
 
-struct Window {
-    DataFolder data;
-    RecordingPlatform platform;
-    std::unique_ptr<Osnova> osnova;
-
+struct Window : TestWindow {
     explicit Window(const QString &frameSetting, const QString &onTop = QStringLiteral("False"))
     {
-        data.standard();
-        data.text(QStringLiteral("data/iniopt.dat"), {frameSetting, onTop});
-        osnova = std::make_unique<Osnova>(platform, data.programFolder());
-        const QString error = osnova->startUp();
-        if (!error.isEmpty())
-            qFatal("start-up failed: %s", qPrintable(error));
-        osnova->show();
-        osnova->activateWindow();
-        if (!QTest::qWaitForWindowActive(osnova.get()))
-            qFatal("window not activated");
-    }
-    template<typename T = QWidget> T *get(const char *name) const
-    {
-        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    bool boxTicked(const char *name) const
-    {
-        return get<PictureBox>(name)->picture().cacheKey()
-                == get<PictureBox>("ch1")->picture().cacheKey();
+        startWithSettings(frameSetting, onTop);
     }
     // A mouse move delivered as the window system would: to the widget under the point.
     void moveAt(QPoint at, Qt::MouseButtons buttons) const
@@ -314,7 +289,7 @@ void TestFrame::firstActivation()
     QFETCH(bool, framed);
     Window w(line1);
     QCOMPARE(w.osnova->WindowFramed, framed);
-    QCOMPARE(w.boxTicked("chWindow1"), framed);
+    QCOMPARE(w.ticked("chWindow1"), framed);
     if (framed) {
         QCOMPARE(w.platform.window, QStringList());
         QCOMPARE(w.osnova->size(), QSize(727, 403));

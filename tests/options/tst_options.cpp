@@ -6,7 +6,7 @@
 #include "app/windowframe.h"
 #include "fixture.h"
 #include "options/optionsview.h"
-#include "recorder.h"
+#include "testwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,34 +28,8 @@ namespace {
 
 const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall", "cdBadge"};
 
-struct Window {
-    DataFolder data;
-    RecordingPlatform platform;
-    std::unique_ptr<Osnova> osnova;
-
-    Window(const QString &framed, const QString &onTop)
-    {
-        data.standard();
-        data.text(QStringLiteral("data/iniopt.dat"), {framed, onTop});
-        osnova = std::make_unique<Osnova>(platform, data.programFolder());
-        if (const QString error = osnova->startUp(); !error.isEmpty())
-            qFatal("start-up failed: %s", qPrintable(error));
-        osnova->show();
-        osnova->activateWindow();
-        if (!QTest::qWaitForWindowActive(osnova.get()))
-            qFatal("window not activated");
-    }
-    template<typename T = QWidget> T *get(const char *name) const
-    {
-        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    bool ticked(const char *box) const
-    {
-        return get<PictureBox>(box)->picture().cacheKey() == get<PictureBox>("ch1")->picture().cacheKey();
-    }
+struct Window : TestWindow {
+    Window(const QString &framed, const QString &onTop) { startWithSettings(framed, onTop); }
     QColor colour(const char *label) const
     {
         return get<Label>(label)->palette().color(QPalette::WindowText);

@@ -6,7 +6,7 @@
 #include "app/widgets.h"
 #include "catalogue/scroller.h"
 #include "fixture.h"
-#include "recorder.h"
+#include "testwindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,11 +41,7 @@ QByteArray cp1251(const QString &text)
     return encoder.encode(text);
 }
 
-struct Window {
-    DataFolder data;
-    RecordingPlatform platform;
-    std::unique_ptr<Osnova> osnova;
-
+struct Window : TestWindow {
     Window()
     {
         data.standard();
@@ -53,23 +49,7 @@ struct Window {
         data.bytes(QStringLiteral("data/plh.dat"), "Help line 1\r\nHelp line 2\r\n");
         data.bytes(QStringLiteral("data/1t.dat"), "About line 1\r\n");
     }
-    bool start()
-    {
-        osnova = std::make_unique<Osnova>(platform, data.programFolder());
-        if (!osnova->startUp().isEmpty())
-            return false;
-        osnova->show();
-        return QTest::qWaitForWindowExposed(osnova.get());
-    }
-    template<typename T = QWidget> T *get(const char *name) const
-    {
-        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char *label) const { return get<QLabel>(label)->text(); }
-    void click(const char *button) const { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    bool start() { return TestWindow::start().isEmpty(); }
     const PageScroll &scroll() const { return static_cast<PageScroller &>(osnova->pageScroller()).state(); }
 };
 

@@ -5,7 +5,7 @@
 #include "app/widgets.h"
 #include "catalogue/entryview.h"
 #include "fixture.h"
-#include "recorder.h"
+#include "testwindow.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -55,36 +55,13 @@ const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdO
 const QSize kFrame(233, 244);
 const QSize kBadgeFrame(63, 57);
 
-struct Window {
-    DataFolder data;
-    RecordingPlatform platform;
-    std::unique_ptr<Osnova> osnova;
-
+struct Window : TestWindow {
     Window()
     {
         data.standard();
         data.viewers();
     }
-    bool start()
-    {
-        osnova = std::make_unique<Osnova>(platform, data.programFolder());
-        if (!osnova->startUp().isEmpty())
-            return false;
-        osnova->show();
-        return QTest::qWaitForWindowExposed(osnova.get());
-    }
-    template<typename T = QWidget> T *get(const char *name) const
-    {
-        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char *label) const { return get<QLabel>(label)->text(); }
-    ListBox *list(const char *name) const { return get<ListBox>(name); }
-    void click(const char *button) const { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
-    PictureBox *box(const char *name) const { return get<PictureBox>(name); }
-    int failures() const { return int(platform.messages.size()); }
+    bool start() { return TestWindow::start().isEmpty(); }
 };
 
 QPointF centred(QSize frame, QSize picture)

@@ -1,0 +1,65 @@
+#pragma once
+// The real window on a fixture data folder, with the recording platform, and the ways the
+// window tests reach its controls: by the names the window's design gives them.
+
+#include "app/osnova.h"
+#include "app/widgets.h"
+#include "fixture.h"
+#include "recorder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+struct TestWindow {
+    fixture::DataFolder data;   // fill it before start()
+    RecordingPlatform platform;
+    std::unique_ptr<glim::Osnova> osnova;
+
+    // Start-up on `programFolder` (the own data folder when empty), then the window is shown,
+    // and activated when asked, which applies the frame setting. Returns start-up's error.
+    QString start(const QString &programFolder = {}, bool activate = false)
+    {
+        osnova = std::make_unique<glim::Osnova>(platform, programFolder.isEmpty() ? data.programFolder()
+                                                                                  : programFolder);
+        if (QString error = osnova->startUp(); !error.isEmpty())
+            return error;
+        osnova->show();
+        if (activate) {
+            osnova->activateWindow();
+            if (!QTest::qWaitForWindowActive(osnova.get()))
+                return QStringLiteral("window not activated");
+        } else if (!QTest::qWaitForWindowExposed(osnova.get())) {
+            return QStringLiteral("window not exposed");
+        }
+        return {};
+    }
+
+    template<typename T = QWidget> T *get(const char *name) const
+    {
+        T *w = osnova->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char *label) const { return get<QLabel>(label)->text(); }
+    glim::ListBox *list(const char *name = "GlimName") const { return get<glim::ListBox>(name); }
+    glim::PictureBox *box(const char *name) const { return get<glim::PictureBox>(name); }
+    void click(const char *button) const { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    int failures() const { return int(platform.messages.size()); }
+    // A picture check box is ticked when it shows ch1's picture.
+    bool ticked(const char *checkBox) const
+    {
+        return box(checkBox)->picture().cacheKey() == box("ch1")->picture().cacheKey();
+    }
+    // The standard data with the two settings lines, started and activated.
+    void startWithSettings(const QString &framed, const QString &onTop)
+    {
+        data.standard();
+        data.text(QStringLiteral("data/iniopt.dat"), {framed, onTop});
+        if (const QString error = start({}, true); !error.isEmpty())
+            qFatal("start-up failed: %s", qPrintable(error));
+    }
+};
