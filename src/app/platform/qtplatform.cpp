@@ -65,19 +65,22 @@ QAudioFormat::SampleFormat sampleFormat(WavInfo::Sample sample)
     return QAudioFormat::Unknown;
 }
 
-// Changes one window flag; Qt hides a shown window when its flags change, so it is shown again
-// where it was.
+// Changes one window flag. A shown window is restyled in place: QWidget::setWindowFlags would
+// unmap and map it again, and the window manager, seeing the unmap late, clears the state the
+// new mapping asked for (a frameless window put on top at start-up came back not on top).
 void changeFlag(QWidget *window, Qt::WindowType flag, bool on)
 {
     if (!window || window->windowFlags().testFlag(flag) == on)
         return;
-    const bool shown = window->isVisible();
-    const QPoint where = window->pos();
-    window->setWindowFlag(flag, on);
-    if (shown) {
-        window->move(where);
-        window->show();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(flag, on);
+    QWindow *handle = window->windowHandle();
+    if (!window->isVisible() || !handle) {
+        window->setWindowFlags(flags);   // a hidden window stays hidden
+        return;
     }
+    window->overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 } // namespace
@@ -92,6 +95,21 @@ struct QtPlatform::Sound {
     {
         if (sink)
             sink->stop();
+    }
+};
+
+// Whether a press has come since the window was last handed to the window system to move.
+class QtPlatform::PressWatch final : public QObject
+{
+public:
+    bool pressed = true;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed = true;
+        return false;
     }
 };
 
@@ -189,6 +207,16 @@ void QtPlatform::setWindowMask(QWidget *window, const QRegion &region)
 
 void QtPlatform::startSystemMove(QWidget *window)
 {
+    // The window system takes the pointer and the release with it: on X with XInput2, Qt goes on
+    // believing the left button held, and the next move over the window would hand it over again
+    // with no button down, leaving it stuck to the pointer. One hand-over per press.
+    if (!m_pressWatch) {
+        m_pressWatch = std::make_unique<PressWatch>();
+        QCoreApplication::instance()->installEventFilter(m_pressWatch.get());
+    }
+    if (!m_pressWatch->pressed)
+        return;
+    m_pressWatch->pressed = false;
     QWindow *handle = window->windowHandle();
     if (!handle || !handle->startSystemMove())
         std::fprintf(stderr, "glimarium: the window system did not take the window to move it\n");

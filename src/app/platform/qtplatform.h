@@ -27,6 +27,8 @@ public:
 private:
     struct Sound;
     std::unique_ptr<Sound> m_sound;
+    class PressWatch;
+    std::unique_ptr<PressWatch> m_pressWatch;
 };
 
 } // namespace glim
