@@ -1,9 +1,14 @@
 #pragma once
 // Osnova is the program's one window. It creates every control from the layout table (all of
-// them live for the whole run), runs start-up, and composes the views: the entry view, the two
-// scrollers and the search (catalogue/). The views own their behaviour and talk to the controls
-// through `Controls`; Osnova holds the state that belongs to the whole window and wires the
-// events to the views' handlers.
+// them live for the whole run), runs start-up, and composes the views, each a class of its own
+// folder: the entry view, the two scrollers and the search (catalogue/), the window frame with
+// sound and exit (windowframe), the settings panel (options/), the badge and ball viewers
+// (viewers/), the help and about pages and the web links (pages/). The views talk to the
+// controls through `Controls` and to the outside through the Platform seam; Osnova holds the
+// state that belongs to the whole window and wires each event to its view's handler.
+//
+//   user event -> Osnova wiring -> view -> core (data folder, text, pictures) + controls
+//                                       -> Platform (dialog, sound, frame, browser)
 
 #include "controls.h"
 #include "core/catalogueindex.h"
