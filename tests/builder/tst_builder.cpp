@@ -1,6 +1,7 @@
 // The data-pack builder: what it refuses, and the shipped world checked as a reader would.
 
 #include "app/core/textfile.h"
+#include "app/core/wavfile.h"
 #include "blocks.h"
 #include "world.h"
 
@@ -212,10 +213,11 @@ void TestBuilder::shippedWorld()
         descriptions.insert(record.at(7));
         if (const PackFile *cry = pack.find("dns/" + record.at(8) + ".glm")) {
             ++cries;
-            const QByteArray &w = cry->bytes;
-            QVERIFY2(w.startsWith("RIFF") && w.mid(8, 4) == "WAVE" && w.size() > 44, qPrintable(record.at(0)));
-            const quint32 byteRate = qFromLittleEndian<quint32>(w.constData() + 28);
-            QVERIFY2(byteRate > 0 && double(w.size() - 44) / byteRate < 2.0, qPrintable(record.at(0)));
+            // Read as the sound button reads it: a header it accepts, under two seconds.
+            const glim::WavInfo wav = glim::parseWav(cry->bytes);
+            QVERIFY2(wav.ok(), qPrintable(record.at(0) + ": " + wav.error));
+            const double seconds = double(wav.frames()) / wav.sampleRate;
+            QVERIFY2(seconds > 0.2 && seconds < 2.0, qPrintable(record.at(0)));
         }
     }
     QVERIFY2(cries >= 200, qPrintable(QString::number(cries)));
