@@ -226,6 +226,12 @@ void Osnova::createControls()
             auto *option = new QRadioButton(caption, container);
             option->setFont(sans);
             setColours(option, kGreen, Qt::black);
+            // The round indicator is the system's own: white with a black dot, on the black.
+            QPalette indicator = option->palette();
+            indicator.setColor(QPalette::Base, Qt::white);
+            for (auto group : {QPalette::Active, QPalette::Inactive})
+                indicator.setColor(group, QPalette::Text, Qt::black);
+            option->setPalette(indicator);
             w = option;
             break;
         }
