@@ -17,6 +17,7 @@
 #include "windowframe.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>

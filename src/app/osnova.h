@@ -14,8 +14,6 @@
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
 
-#include <QCursor>
-#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -71,13 +69,11 @@ protected:
 private:
     void createControls();
     void BuildCatalogueIndex(QString *error);
-    void onTmr1();
 
     Platform &m_platform;
     DataDir m_data;
     Controls m_c;
     CatalogueIndex m_index;
-    QImage m_lampIdle;
     std::unique_ptr<EntryView> m_entry;
     std::unique_ptr<Scroller> m_description;
     std::unique_ptr<Scroller> m_page;
