@@ -10,9 +10,9 @@
 #include "recorder.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
@@ -37,7 +37,10 @@ long peakRssKb()
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(QWidget *window, const QElapsedTimer &clock) : m_clock(clock) { window->installEventFilter(this); }
+    FirstPaint(QWidget *window, const QElapsedTimer &clock) : m_clock(clock)
+    {
+        window->installEventFilter(this);
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_done) {
@@ -94,10 +97,11 @@ double median(std::vector<double> v)
 
 int startup(const QString &self, int runs)
 {
-    const QStringList kinds = {QStringLiteral("empty"), QStringLiteral("label"), QStringLiteral("glimarium")};
+    const QStringList kinds = {QStringLiteral("empty"), QStringLiteral("label"),
+                               QStringLiteral("glimarium")};
     std::vector<double> ms[3], rss[3];
     for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 3; ++which) {   // side by side, in turn
+        for (int which = 0; which < 3; ++which) { // side by side, in turn
             QProcess p;
             p.start(self, {QStringLiteral("--child"), kinds[which]});
             p.waitForFinished(30000);
@@ -112,11 +116,17 @@ int startup(const QString &self, int runs)
     }
     const double e = median(ms[0]), l = median(ms[1]), g = median(ms[2]);
     const double er = median(rss[0]), lr = median(rss[1]), gr = median(rss[2]);
-    std::printf("start to first paint (median of %d): empty window %.1f ms, window with one label %.1f ms, "
-                "Glimarium %.1f ms\n", runs, e, l, g);
-    std::printf("  ratio to the empty window %.2f (goal <= 1.15), to the one-label window %.2f\n", g / e, g / l);
-    std::printf("peak resident memory (median): empty %.0f KiB, one label %.0f KiB, Glimarium %.0f KiB\n", er, lr, gr);
-    std::printf("  ratio to the empty window %.2f (goal <= 1.30), to the one-label window %.2f\n", gr / er, gr / lr);
+    std::printf(
+            "start to first paint (median of %d): empty window %.1f ms, window with one label %.1f ms, "
+            "Glimarium %.1f ms\n",
+            runs, e, l, g);
+    std::printf("  ratio to the empty window %.2f (goal <= 1.15), to the one-label window %.2f\n",
+                g / e, g / l);
+    std::printf(
+            "peak resident memory (median): empty %.0f KiB, one label %.0f KiB, Glimarium %.0f KiB\n",
+            er, lr, gr);
+    std::printf("  ratio to the empty window %.2f (goal <= 1.30), to the one-label window %.2f\n",
+                gr / er, gr / lr);
     return 0;
 }
 
@@ -141,7 +151,7 @@ int pick(int argc, char *argv[], int picks)
         QElapsedTimer t;
         t.start();
         list->select(row);
-        window.repaint();   // the record and the picture on screen
+        window.repaint(); // the record and the picture on screen
         const double ms = t.nsecsElapsed() / 1e6;
         all.push_back(ms);
         byRow[row].push_back(ms);
@@ -155,19 +165,23 @@ int pick(int argc, char *argv[], int picks)
     const double med = median(all);
     const double worst = *std::max_element(all.begin(), all.end());
     const auto [lo, hi] = std::minmax_element(rowMedians.begin(), rowMedians.end());
-    std::printf("pick, %d picks over 256 rows: median %.3f ms (ratio to the 2 ms goal %.2f), worst %.3f ms\n",
-                picks, med, med / 2.0, worst);
-    std::printf("row medians from %.3f to %.3f ms (slowest/fastest %.2f; slowest row %d)\n", *lo, *hi, *hi / *lo,
-                int(hi - rowMedians.begin()));
+    std::printf(
+            "pick, %d picks over 256 rows: median %.3f ms (ratio to the 2 ms goal %.2f), worst %.3f ms\n",
+            picks, med, med / 2.0, worst);
+    std::printf("row medians from %.3f to %.3f ms (slowest/fastest %.2f; slowest row %d)\n", *lo,
+                *hi, *hi / *lo, int(hi - rowMedians.begin()));
     std::vector<double> entryMedians;
     for (int r = 0; r < 256; ++r) {
         if ((r >= 2 && r <= 152) || r >= 156)
             entryMedians.push_back(rowMedians[r]);
     }
     const auto [elo, ehi] = std::minmax_element(entryMedians.begin(), entryMedians.end());
-    std::printf("creature rows only: from %.3f to %.3f ms (slowest/fastest %.2f)\n", *elo, *ehi, *ehi / *elo);
-    std::printf("peak memory after 512 picks %ld KiB, after %d picks %ld KiB (growth ratio %.3f); failures %d\n",
-                rssAfterFirstRound, picks, peakRssKb(), double(peakRssKb()) / rssAfterFirstRound, int(platform.messages.size()));
+    std::printf("creature rows only: from %.3f to %.3f ms (slowest/fastest %.2f)\n", *elo, *ehi,
+                *ehi / *elo);
+    std::printf(
+            "peak memory after 512 picks %ld KiB, after %d picks %ld KiB (growth ratio %.3f); failures %d\n",
+            rssAfterFirstRound, picks, peakRssKb(), double(peakRssKb()) / rssAfterFirstRound,
+            int(platform.messages.size()));
     return 0;
 }
 
@@ -180,9 +194,9 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (mode == QLatin1String("--child") && argc > 2)
         return child(argc, argv,
-                     QByteArray(argv[2]) == "glimarium" ? Kind::Glimarium
-                     : QByteArray(argv[2]) == "label"   ? Kind::Label
-                                                         : Kind::Empty,
+                     QByteArray(argv[2]) == "glimarium"       ? Kind::Glimarium
+                             : QByteArray(argv[2]) == "label" ? Kind::Label
+                                                              : Kind::Empty,
                      clock);
     const int n = argc > 2 ? std::atoi(argv[2]) : 0;
     if (mode == QLatin1String("startup"))

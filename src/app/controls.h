@@ -43,7 +43,7 @@ struct Controls {
 
     PictureBox *pctKont = nullptr, *pct7 = nullptr;
     std::array<Label *, 7> lblInfo1{};
-    std::array<Label *, 16> lblInfo{};      // 0..6 entry, 7..9, 12, 15 badges, 11, 13, 14 balls
+    std::array<Label *, 16> lblInfo{}; // 0..6 entry, 7..9, 12, 15 badges, 11, 13, 14 balls
     Label *Opis = nullptr;
     std::array<PictureBox *, 2> pctUD{};
     Shape *shSlider = nullptr;

@@ -35,10 +35,13 @@ QString installedFamily(const QString &design)
 
 void installFontSubstitutes()
 {
-    const struct { const char *design; const char *substitutes[3]; } table[] = {
-        {"MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"}},
-        {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
-        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
+    const struct {
+        const char *design;
+        const char *substitutes[3];
+    } table[] = {
+            {"MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"}},
+            {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}},
+            {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}},
     };
     const QStringList installed = QFontDatabase::families();
     for (const auto &row : table) {

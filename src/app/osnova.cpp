@@ -3,16 +3,16 @@
 #include "catalogue/entryview.h"
 #include "catalogue/scroller.h"
 #include "catalogue/searchview.h"
-#include "pages/pageview.h"
-#include "pages/weblinks.h"
-#include "viewers/badgeviewer.h"
-#include "viewers/ballviewer.h"
 #include "core/picture.h"
-#include "fonts.h"
 #include "core/settingsfile.h"
+#include "fonts.h"
 #include "layout.h"
 #include "options/optionsview.h"
+#include "pages/pageview.h"
+#include "pages/weblinks.h"
 #include "platform/platform.h"
+#include "viewers/badgeviewer.h"
+#include "viewers/ballviewer.h"
 #include "widgets.h"
 #include "windowframe.h"
 
@@ -99,13 +99,14 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
 
     createControls();
 
-    m_description = std::make_unique<DescriptionScroller>(m_c.pctUD, m_c.tmrUD, m_c.Opis,
-                                                          m_c.shSlider, m_platform, m_scrollDirection);
+    m_description = std::make_unique<DescriptionScroller>(
+            m_c.pctUD, m_c.tmrUD, m_c.Opis, m_c.shSlider, m_platform, m_scrollDirection);
     m_page = std::make_unique<PageScroller>(m_c.pctUD2, m_c.tmrUD2, m_c.lblInfod, m_c.shSlider2,
                                             m_platform, m_scrollDirection);
     m_entry = std::make_unique<EntryView>(m_c, m_data, m_index, m_platform,
                                           static_cast<DescriptionScroller &>(*m_description));
-    m_search = std::make_unique<SearchView>(m_c, m_data, [this](bool on) { SetButtonsEnabled(on); });
+    m_search =
+            std::make_unique<SearchView>(m_c, m_data, [this](bool on) { SetButtonsEnabled(on); });
     m_frame = std::make_unique<WindowFrame>(*this, m_platform);
     m_options = std::make_unique<OptionsView>(*this, m_data, m_platform, *m_frame);
     const WindowCalls calls{[this] { ShowIntro(); }, [this](bool on) { SetButtonsEnabled(on); }};
@@ -124,8 +125,10 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
     connect(m_c.cd151, &QPushButton::clicked, this, [this] { m_entry->onCd151(); });
     connect(m_c.tmr1, &QTimer::timeout, this, [this] { m_entry->onTmr1(); });
     for (int i = 0; i < 2; ++i) {
-        connect(m_c.pctUD[i], &PictureBox::mousePressed, this, [this, i] { m_description->press(i); });
-        connect(m_c.pctUD[i], &PictureBox::mouseReleased, this, [this, i] { m_description->release(i); });
+        connect(m_c.pctUD[i], &PictureBox::mousePressed, this,
+                [this, i] { m_description->press(i); });
+        connect(m_c.pctUD[i], &PictureBox::mouseReleased, this,
+                [this, i] { m_description->release(i); });
         connect(m_c.pctUD2[i], &PictureBox::mousePressed, this, [this, i] { m_page->press(i); });
         connect(m_c.pctUD2[i], &PictureBox::mouseReleased, this, [this, i] { m_page->release(i); });
     }
@@ -150,9 +153,11 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
         connect(l, &Label::mouseReleased, this, [this, l] { m_options->onLabelUp(l); });
     }
     connect(m_c.cdBadge, &QPushButton::clicked, this, [this] { m_badges->onButton(); });
-    connect(m_c.Badges, &ListBox::selectionHandling, this, [this](int row) { m_badges->onSelection(row); });
+    connect(m_c.Badges, &ListBox::selectionHandling, this,
+            [this](int row) { m_badges->onSelection(row); });
     connect(m_c.cdBall, &QPushButton::clicked, this, [this] { m_balls->onButton(); });
-    connect(m_c.Balls, &ListBox::selectionHandling, this, [this](int row) { m_balls->onSelection(row); });
+    connect(m_c.Balls, &ListBox::selectionHandling, this,
+            [this](int row) { m_balls->onSelection(row); });
     connect(m_c.cdHelp, &QPushButton::clicked, this, [this] { m_help->onButton(); });
     connect(m_c.cdAbout, &QPushButton::clicked, this, [this] { m_about->onButton(); });
     connect(m_c.cdWWW, &QPushButton::clicked, this, [this] { m_links->onCdWWW(); });
@@ -236,9 +241,7 @@ void Osnova::createControls()
             w = option;
             break;
         }
-        case Kind::Rect:
-            w = new Shape(Shape::Kind::Rectangle, kDarkGreen, container);
-            break;
+        case Kind::Rect: w = new Shape(Shape::Kind::Rectangle, kDarkGreen, container); break;
         case Kind::Bar: {
             auto *bar = new Shape(Shape::Kind::Rectangle, kGreen, container);
             bar->setFill(kDarkGreen);
@@ -255,8 +258,14 @@ void Osnova::createControls()
 
         if (auto *label = qobject_cast<Label *>(w)) {
             switch (p.look) {
-            case Look::FieldTitle: label->setFont(sansBold); setColours(label, kGreen, {}); break;
-            case Look::Value: label->setFont(mono); setColours(label, kTeal, {}); break;
+            case Look::FieldTitle:
+                label->setFont(sansBold);
+                setColours(label, kGreen, {});
+                break;
+            case Look::Value:
+                label->setFont(mono);
+                setColours(label, kTeal, {});
+                break;
             case Look::PanelTitle:
                 label->setFont(designFont("Courier New", 12, true));
                 setColours(label, kGreen, {});
@@ -265,7 +274,10 @@ void Osnova::createControls()
                 label->setFont(designFont("Courier New", 14.25, true));
                 setColours(label, kGreen, {});
                 break;
-            case Look::OptionText: label->setFont(sans); setColours(label, kGreen, {}); break;
+            case Look::OptionText:
+                label->setFont(sans);
+                setColours(label, kGreen, {});
+                break;
             case Look::LabelButton:
                 label->setFont(sansBold);
                 setColours(label, kDarkGreen, {});
@@ -278,7 +290,10 @@ void Osnova::createControls()
                 setColours(label, kNavy, {});
                 break;
             }
-            case Look::OnWindow: label->setFont(sans); setColours(label, Qt::black, {}); break;
+            case Look::OnWindow:
+                label->setFont(sans);
+                setColours(label, Qt::black, {});
+                break;
             default: break;
             }
         }
@@ -306,24 +321,40 @@ void Osnova::createControls()
 
     Controls &c = m_c;
     c.Osnova = this;
-    c.cd151 = button("cd151"); c.cdSound = button("cdSound"); c.cdBadge = button("cdBadge");
-    c.cdBall = button("cdBall"); c.cdFind = button("cdFind"); c.cdOptions = button("cdOptions");
-    c.cdWWW = button("cdWWW"); c.cdAbout = button("cdAbout"); c.cdHelp = button("cdHelp");
+    c.cd151 = button("cd151");
+    c.cdSound = button("cdSound");
+    c.cdBadge = button("cdBadge");
+    c.cdBall = button("cdBall");
+    c.cdFind = button("cdFind");
+    c.cdOptions = button("cdOptions");
+    c.cdWWW = button("cdWWW");
+    c.cdAbout = button("cdAbout");
+    c.cdHelp = button("cdHelp");
     c.cdExit = button("cdExit");
-    c.Label3 = label("Label3"); c.Label2 = label("Label2");
-    c.GlimName = list("GlimName"); c.Badges = list("Badges"); c.Balls = list("Balls");
+    c.Label3 = label("Label3");
+    c.Label2 = label("Label2");
+    c.GlimName = list("GlimName");
+    c.Badges = list("Badges");
+    c.Balls = list("Balls");
     c.off = static_cast<QLineEdit *>(get("off"));
-    c.pct8 = box("pct8"); c.pct9 = box("pct9");
+    c.pct8 = box("pct8");
+    c.pct9 = box("pct9");
     for (int i = 0; i < 3; ++i)
         c.lblURL[i] = label(name("lblURL", i));
-    c.pct1 = box("pct1"); c.imgGlim = box("imgGlim"); c.pctlogo = box("pctlogo");
-    c.pct6 = box("pct6"); c.pct2 = box("pct2"); c.pct3 = box("pct3"); c.pct4 = box("pct4");
+    c.pct1 = box("pct1");
+    c.imgGlim = box("imgGlim");
+    c.pctlogo = box("pctlogo");
+    c.pct6 = box("pct6");
+    c.pct2 = box("pct2");
+    c.pct3 = box("pct3");
+    c.pct4 = box("pct4");
     c.Picture2 = box("Picture2");
     for (int i = 0; i < 2; ++i)
         c.pct11[i] = box(name("pct11", i));
     c.lblBadgeNumber = label("lblBadgeNumber");
     c.Picture1 = box("Picture1");
-    c.pctKont = box("pctKont"); c.pct7 = box("pct7");
+    c.pctKont = box("pctKont");
+    c.pct7 = box("pct7");
     for (int i = 0; i < 7; ++i)
         c.lblInfo1[i] = label(name("lblInfo1", i));
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
@@ -335,21 +366,39 @@ void Osnova::createControls()
     }
     c.shSlider = static_cast<Shape *>(get("shSlider"));
     c.pctFind = box("pctFind");
-    c.chFindNam = option("chFindNam"); c.chFindNum = option("chFindNum");
-    c.Label1 = label("Label1"); c.Label8 = label("Label8"); c.lblFind = label("lblFind");
+    c.chFindNam = option("chFindNam");
+    c.chFindNum = option("chFindNum");
+    c.Label1 = label("Label1");
+    c.Label8 = label("Label8");
+    c.lblFind = label("lblFind");
     c.txtFind = static_cast<QLineEdit *>(get("txtFind"));
     c.pctBall = box("pctBall");
-    c.lblBaName = label("lblBaName"); c.lblBaNameE = label("lblBaNameE");
-    c.lblBaCateg = label("lblBaCateg"); c.lblBaOpis = label("lblBaOpis");
-    c.pctBadges = box("pctBadges"); c.imgBadge = box("imgBadge");
-    c.lblBName = label("lblBName"); c.lblBNameE = label("lblBNameE");
-    c.lblBLider = label("lblBLider"); c.lblBPlace = label("lblBPlace"); c.lblBGlim = label("lblBGlim");
-    c.pctOptions = box("pctOptions"); c.chWindow1 = box("chWindow1"); c.chUpest1 = box("chUpest1");
-    c.ch0 = box("ch0"); c.ch1 = box("ch1");
-    c.Label4 = label("Label4"); c.Label5 = label("Label5"); c.Label6 = label("Label6");
-    c.Label7 = label("Label7"); c.cdOk = label("cdOk"); c.cdCancel = label("cdCancel");
-    c.SortName = option("SortName"); c.SortNum = option("SortNum");
-    c.lblInfod = label("lblInfod"); c.pct10 = box("pct10");
+    c.lblBaName = label("lblBaName");
+    c.lblBaNameE = label("lblBaNameE");
+    c.lblBaCateg = label("lblBaCateg");
+    c.lblBaOpis = label("lblBaOpis");
+    c.pctBadges = box("pctBadges");
+    c.imgBadge = box("imgBadge");
+    c.lblBName = label("lblBName");
+    c.lblBNameE = label("lblBNameE");
+    c.lblBLider = label("lblBLider");
+    c.lblBPlace = label("lblBPlace");
+    c.lblBGlim = label("lblBGlim");
+    c.pctOptions = box("pctOptions");
+    c.chWindow1 = box("chWindow1");
+    c.chUpest1 = box("chUpest1");
+    c.ch0 = box("ch0");
+    c.ch1 = box("ch1");
+    c.Label4 = label("Label4");
+    c.Label5 = label("Label5");
+    c.Label6 = label("Label6");
+    c.Label7 = label("Label7");
+    c.cdOk = label("cdOk");
+    c.cdCancel = label("cdCancel");
+    c.SortName = option("SortName");
+    c.SortNum = option("SortNum");
+    c.lblInfod = label("lblInfod");
+    c.pct10 = box("pct10");
     c.shSlider2 = static_cast<Shape *>(get("shSlider2"));
 
     const auto timer = [this](const char *n, int ms) {
@@ -363,14 +412,14 @@ void Osnova::createControls()
     c.tmr1 = timer("tmr1", 100);
 
     // The state the window was designed in.
-    for (QWidget *w : {static_cast<QWidget *>(c.pctFind), static_cast<QWidget *>(c.pctBall),
-                       static_cast<QWidget *>(c.pctBadges), static_cast<QWidget *>(c.pctOptions),
-                       static_cast<QWidget *>(c.lblInfod), static_cast<QWidget *>(c.pct10),
-                       static_cast<QWidget *>(c.off), static_cast<QWidget *>(c.Badges),
-                       static_cast<QWidget *>(c.Balls), static_cast<QWidget *>(c.pctlogo),
-                       static_cast<QWidget *>(c.Picture2), static_cast<QWidget *>(c.lblBadgeNumber),
-                       static_cast<QWidget *>(c.ch0), static_cast<QWidget *>(c.ch1),
-                       get("Line5"), get("Line6")})
+    for (QWidget *w :
+         {static_cast<QWidget *>(c.pctFind), static_cast<QWidget *>(c.pctBall),
+          static_cast<QWidget *>(c.pctBadges), static_cast<QWidget *>(c.pctOptions),
+          static_cast<QWidget *>(c.lblInfod), static_cast<QWidget *>(c.pct10),
+          static_cast<QWidget *>(c.off), static_cast<QWidget *>(c.Badges),
+          static_cast<QWidget *>(c.Balls), static_cast<QWidget *>(c.pctlogo),
+          static_cast<QWidget *>(c.Picture2), static_cast<QWidget *>(c.lblBadgeNumber),
+          static_cast<QWidget *>(c.ch0), static_cast<QWidget *>(c.ch1), get("Line5"), get("Line6")})
         w->hide();
     c.cdSound->setEnabled(false);
     c.chFindNam->setChecked(true);
@@ -378,7 +427,7 @@ void Osnova::createControls()
     c.txtFind->setFrame(false);
     c.off->setFrame(false);
     c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
-    c.Label2->setFont(designFont("MS Sans Serif", 6.75, false));   // small print fits its 65 pixels
+    c.Label2->setFont(designFont("MS Sans Serif", 6.75, false)); // small print fits its 65 pixels
     c.pctFind->setMouseTracking(true);
     c.pctOptions->setMouseTracking(true);
     c.ch0->setPicture(checkBoxPicture(false));
@@ -491,8 +540,8 @@ void Osnova::ShowIntro()
 
 void Osnova::SetButtonsEnabled(bool enabled)
 {
-    for (QPushButton *b : {m_c.cdFind, m_c.cdAbout, m_c.cdHelp, m_c.cd151, m_c.cdOptions,
-                           m_c.cdBall, m_c.cdBadge})
+    for (QPushButton *b :
+         {m_c.cdFind, m_c.cdAbout, m_c.cdHelp, m_c.cd151, m_c.cdOptions, m_c.cdBall, m_c.cdBadge})
         b->setEnabled(enabled);
 }
 

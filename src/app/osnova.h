@@ -58,7 +58,7 @@ public:
     QString FrameSetting;
     bool AlwaysOnTop = false;
     bool WindowFramed = true;
-    int m_scrollDirection = 0;   // ScrollDirection: the arrow pressed last, 0 up, 1 down
+    int m_scrollDirection = 0; // ScrollDirection: the arrow pressed last, 0 up, 1 down
 
 protected:
     bool event(QEvent *event) override;

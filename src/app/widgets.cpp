@@ -32,7 +32,7 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }
 
 void PictureBox::drawPicture(const QImage &picture, QPointF offset)
 {
@@ -64,7 +64,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved(event->buttons());
-    event->ignore();   // the window behind may want the move too (dragging)
+    event->ignore(); // the window behind may want the move too (dragging)
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

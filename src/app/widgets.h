@@ -49,7 +49,7 @@ public:
     const QImage &picture() const { return m_picture; }
     QPointF pictureOffset() const { return m_offset; }
 
-    void setBackground(const QColor &colour);   // invalid colour: transparent
+    void setBackground(const QColor &colour); // invalid colour: transparent
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -74,7 +74,11 @@ class Shape : public QWidget
 public:
     enum class Kind { Rectangle, Line };
     Shape(Kind kind, QColor colour, QWidget *parent = nullptr);
-    void setFill(const QColor &colour) { m_fill = colour; update(); }
+    void setFill(const QColor &colour)
+    {
+        m_fill = colour;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -48,16 +48,15 @@ QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight
 
 WindowFrame::WindowFrame(Osnova &window, Platform &platform)
     : m_window(window), m_platform(platform)
-{
-}
+{ }
 
 void WindowFrame::MakeWindowFrameless()
 {
     m_platform.setFrameless(&m_window, true);
     m_window.setFixedSize(m_window.width(), layout::px(kFramelessHeight));
     // The outline is computed after the height is set, from the window's size as it is now.
-    const int width = regionPixels(m_window.width() * double(layout::kTwipsPerPixel),
-                                   layout::kTwipsPerPixel);
+    const int width =
+            regionPixels(m_window.width() * double(layout::kTwipsPerPixel), layout::kTwipsPerPixel);
     const int height = regionPixels(m_window.height() * double(layout::kTwipsPerPixel),
                                     layout::kTwipsPerPixel);
     m_windowRegion = roundedRegion(width, height, kCornerEllipse, kCornerEllipse);

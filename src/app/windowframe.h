@@ -12,8 +12,8 @@ namespace glim {
 class Osnova;
 class Platform;
 
-inline constexpr int kFramelessHeight = 6090;   // twips, outer height of the frameless window
-inline constexpr int kCornerEllipse = 50;       // pixels, the ellipse that rounds each corner
+inline constexpr int kFramelessHeight = 6090; // twips, outer height of the frameless window
+inline constexpr int kCornerEllipse = 50;     // pixels, the ellipse that rounds each corner
 
 // A size in twips as whole pixels: the quotient in floating point, rounded to the nearest
 // integer with halves to the even neighbour (406.5 gives 406).

@@ -29,8 +29,7 @@ constexpr int kSecondSection = 154;
 EntryView::EntryView(const Controls &controls, const DataDir &data, const CatalogueIndex &index,
                      Platform &platform, DescriptionScroller &scroller)
     : m_c(controls), m_data(data), m_index(index), m_platform(platform), m_scroller(scroller)
-{
-}
+{ }
 
 QString EntryView::failureText()
 {
@@ -53,8 +52,9 @@ QString EntryView::show(int row)
     if (row < 0)
         return {};
     if (row == kFirstSection || row == kSecondSection) {
-        m_entryRecordPath = m_data.path(row == kFirstSection ? QStringLiteral("\\data\\pid\\01.glm")
-                                                             : QStringLiteral("\\data\\pid\\r8.glm"));
+        m_entryRecordPath =
+                m_data.path(row == kFirstSection ? QStringLiteral("\\data\\pid\\01.glm")
+                                                 : QStringLiteral("\\data\\pid\\r8.glm"));
     } else {
         if (row == 1)
             m_c.GlimName->select(kFirstSection);
@@ -64,7 +64,8 @@ QString EntryView::show(int row)
         // Steps 2 and 3: the row's name, looked up in the index; the last equal slot wins.
         const int current = m_c.GlimName->currentIndex();
         bool ok = false;
-        const QString name = rowName(m_c.GlimName->itemText(current), m_c.SortNum->isChecked(), &ok);
+        const QString name =
+                rowName(m_c.GlimName->itemText(current), m_c.SortNum->isChecked(), &ok);
         if (!ok)
             return QStringLiteral("row %1 is shorter than its number prefix").arg(current);
         bool found = false;
@@ -85,18 +86,22 @@ QString EntryView::show(int row)
     // Each field is set as soon as its line is there; a short record stops where it ends.
     const auto line = [&](int i) { return record.lines.value(i); };
     const int have = int(record.lines.size());
-    if (have > 0) m_c.lblInfo1[6]->setText(line(0));
+    if (have > 0)
+        m_c.lblInfo1[6]->setText(line(0));
     for (int i = 1; i <= 5 && i < have; ++i)
         m_c.lblInfo1[i - 1]->setText(line(i));
-    if (have > 5) m_c.lblInfo1[4]->setText(line(5) + QStringLiteral(" см."));
-    if (have > 6) m_c.lblInfo1[5]->setText(line(6) + QStringLiteral(" кг."));
-    if (have > 7) m_c.Opis->setText(line(7));
+    if (have > 5)
+        m_c.lblInfo1[4]->setText(line(5) + QStringLiteral(" см."));
+    if (have > 6)
+        m_c.lblInfo1[5]->setText(line(6) + QStringLiteral(" кг."));
+    if (have > 7)
+        m_c.Opis->setText(line(7));
     if (!record.ok())
         return record.error;
 
     const QString key = line(8);
-    const QString picture = m_data.mediaPath(QStringLiteral("\\data\\ppd\\"), key,
-                                             QStringLiteral(".glm"));
+    const QString picture =
+            m_data.mediaPath(QStringLiteral("\\data\\ppd\\"), key, QStringLiteral(".glm"));
     if (picture.isEmpty())
         return QStringLiteral("%1: media key \"%2\" is not a plain file name")
                 .arg(m_entryRecordPath, key);
@@ -139,8 +144,9 @@ QString EntryView::DrawPictureCentred(const QString &file, PictureBox *target)
     m_c.Picture2->resize(picture.size());
     m_c.Picture2->setPicture(picture);
     target->clearPicture();
-    target->drawPicture(picture, QPointF((target->width() - picture.width()) / 2.0,
-                                         (target->height() - picture.height()) / 2.0));
+    target->drawPicture(picture,
+                        QPointF((target->width() - picture.width()) / 2.0,
+                                (target->height() - picture.height()) / 2.0));
     return {};
 }
 

@@ -24,8 +24,7 @@ const QString kNotFound = QStringLiteral("Глимлинг не найден!");
 SearchView::SearchView(const Controls &controls, const DataDir &data,
                        std::function<void(bool)> setButtonsEnabled)
     : m_c(controls), m_data(data), m_setButtonsEnabled(std::move(setButtonsEnabled))
-{
-}
+{ }
 
 void SearchView::onCdFind()
 {

@@ -34,10 +34,10 @@ void setTextColour(Label *label, const QColor &colour)
 
 } // namespace
 
-OptionsView::OptionsView(Osnova &window, const DataDir &data, Platform &platform, WindowFrame &frame)
+OptionsView::OptionsView(Osnova &window, const DataDir &data, Platform &platform,
+                         WindowFrame &frame)
     : m_window(window), m_c(window.controls()), m_data(data), m_platform(platform), m_frame(frame)
-{
-}
+{ }
 
 void OptionsView::onCdOptions()
 {
@@ -87,7 +87,8 @@ void OptionsView::onPctOptionsMove(QPoint pos)
     // label-buttons back to rest; a move over another control of the panel does not.
     QWidget *under = m_c.pctOptions->childAt(pos);
     const bool background = m_c.pctOptions->rect().contains(pos)
-            && (!under || (dynamic_cast<Shape *>(under) && under->parentWidget() == m_c.pctOptions));
+            && (!under
+                || (dynamic_cast<Shape *>(under) && under->parentWidget() == m_c.pctOptions));
     if (!background)
         return;
     if (textColour(m_c.cdOk) == hoverColour() || textColour(m_c.cdCancel) == hoverColour()) {

@@ -28,7 +28,7 @@ public:
     void onLabelDown(Label *label);
     void onLabelMove(Label *label);
     void onLabelUp(Label *label);
-    void onPctOptionsMove(QPoint pos);   // in the panel's coordinates
+    void onPctOptionsMove(QPoint pos); // in the panel's coordinates
 
     void Ok();
     void Cancel();

@@ -17,8 +17,7 @@ PageView::PageView(const Controls &controls, const DataDir &data, PageScroller &
                    std::function<void(bool)> setButtonsEnabled, PageDesign design)
     : m_c(controls), m_data(data), m_scroller(scroller),
       m_setButtonsEnabled(std::move(setButtonsEnabled)), m_design(std::move(design))
-{
-}
+{ }
 
 PageDesign PageView::help(const Controls &c)
 {

@@ -19,9 +19,9 @@ class PictureBox;
 struct PageDesign {
     QPushButton *button = nullptr;
     QString closedCaption;
-    QString file;                // fixed text of the page file, e.g. "\data\plh.dat"
+    QString file; // fixed text of the page file, e.g. "\data\plh.dat"
     PictureBox *logo = nullptr;
-    int thumbHeight = 0;         // twips; fixed per page, it sets how far the page scrolls
+    int thumbHeight = 0; // twips; fixed per page, it sets how far the page scrolls
 };
 
 class PageView

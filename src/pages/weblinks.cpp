@@ -8,8 +8,7 @@ namespace glim {
 
 WebLinks::WebLinks(const Controls &controls, Platform &platform)
     : m_c(controls), m_platform(platform)
-{
-}
+{ }
 
 QUrl WebLinks::productAddress()
 {

@@ -34,7 +34,6 @@ ViewerDesign badgeDesign(const Controls &c)
 BadgeViewer::BadgeViewer(const Controls &controls, const DataDir &data, EntryView &entry,
                          Platform &platform, WindowCalls window)
     : ListViewer(controls, data, entry, platform, std::move(window), badgeDesign(controls))
-{
-}
+{ }
 
 } // namespace glim

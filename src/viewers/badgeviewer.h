@@ -10,8 +10,8 @@ namespace glim {
 class BadgeViewer final : public ListViewer
 {
 public:
-    BadgeViewer(const Controls &controls, const DataDir &data, EntryView &entry,
-                Platform &platform, WindowCalls window);
+    BadgeViewer(const Controls &controls, const DataDir &data, EntryView &entry, Platform &platform,
+                WindowCalls window);
 };
 
 } // namespace glim

@@ -21,7 +21,9 @@ ViewerDesign ballDesign(const Controls &c)
     d.prompt = QStringLiteral("Выберите название глимбола...");
     d.pictures = {{QStringLiteral("/data/ball/a"), c.imgGlim}};
     d.textPrefix = QStringLiteral("/data/ball/");
-    d.fields = {{c.lblBaNameE, {}}, {c.lblBaCateg, {}}, {c.lblBaOpis, BallViewer::openingDescription()}};
+    d.fields = {{c.lblBaNameE, {}},
+                {c.lblBaCateg, {}},
+                {c.lblBaOpis, BallViewer::openingDescription()}};
     return d;
 }
 
@@ -30,8 +32,7 @@ ViewerDesign ballDesign(const Controls &c)
 BallViewer::BallViewer(const Controls &controls, const DataDir &data, EntryView &entry,
                        Platform &platform, WindowCalls window)
     : ListViewer(controls, data, entry, platform, std::move(window), ballDesign(controls))
-{
-}
+{ }
 
 QString BallViewer::openingDescription()
 {

@@ -9,8 +9,8 @@ namespace glim {
 class BallViewer final : public ListViewer
 {
 public:
-    BallViewer(const Controls &controls, const DataDir &data, EntryView &entry,
-               Platform &platform, WindowCalls window);
+    BallViewer(const Controls &controls, const DataDir &data, EntryView &entry, Platform &platform,
+               WindowCalls window);
 
     static QString openingDescription();
 };

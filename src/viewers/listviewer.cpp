@@ -139,8 +139,9 @@ void ListViewer::show(int row)
         }
     }
 
-    const TextLines text = readTextLines(m_data.path(m_design.textPrefix + n + QStringLiteral(".glm")),
-                                         int(m_design.fields.size()));
+    const TextLines text =
+            readTextLines(m_data.path(m_design.textPrefix + n + QStringLiteral(".glm")),
+                          int(m_design.fields.size()));
     for (std::size_t i = 0; i < m_design.fields.size(); ++i)
         m_design.fields[i].label->setText(text.lines.value(qsizetype(i)));
     if (!text.ok())

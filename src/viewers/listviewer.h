@@ -27,29 +27,29 @@ class Platform;
 
 struct ViewerDesign {
     struct PictureFile {
-        QString prefix;          // the fixed text before the number, e.g. "/data/badge/b"
+        QString prefix; // the fixed text before the number, e.g. "/data/badge/b"
         PictureBox *target = nullptr;
     };
     struct Field {
         Label *label = nullptr;
-        QString openingText;     // shown from opening until the first pick
+        QString openingText; // shown from opening until the first pick
     };
 
     QPushButton *button = nullptr;
-    QString closedCaption;       // the button's caption while the view is closed
+    QString closedCaption; // the button's caption while the view is closed
     ListBox *list = nullptr;
-    QString rowsResource;        // the list's rows, UTF-8, one a line
+    QString rowsResource; // the list's rows, UTF-8, one a line
     int rowCount = 0;
     PictureBox *panel = nullptr;
     Label *title = nullptr;
     QString readyTitle;
-    QString pictureToolTip;      // of imgGlim while the view is open
-    QString prompt;              // of Label3 while the view is open
-    std::vector<PictureFile> pictures;   // drawn in this order
-    QString textPrefix;          // the text file is textPrefix + n + ".glm"
-    std::vector<Field> fields;   // line i of the text file goes to fields[i]
-    std::vector<PictureBox *> emptiedOnOpening;   // besides imgGlim
-    std::map<int, int> redirects;                 // a blank row moves the selection on
+    QString pictureToolTip;                     // of imgGlim while the view is open
+    QString prompt;                             // of Label3 while the view is open
+    std::vector<PictureFile> pictures;          // drawn in this order
+    QString textPrefix;                         // the text file is textPrefix + n + ".glm"
+    std::vector<Field> fields;                  // line i of the text file goes to fields[i]
+    std::vector<PictureBox *> emptiedOnOpening; // besides imgGlim
+    std::map<int, int> redirects;               // a blank row moves the selection on
     bool disablesSound = false;
 };
 
@@ -70,8 +70,8 @@ public:
     void onSelection(int row);
 
 protected:
-    ListViewer(const Controls &controls, const DataDir &data, EntryView &entry,
-               Platform &platform, WindowCalls window, ViewerDesign design);
+    ListViewer(const Controls &controls, const DataDir &data, EntryView &entry, Platform &platform,
+               WindowCalls window, ViewerDesign design);
 
 private:
     void fillList();

@@ -18,12 +18,16 @@ using namespace pack;
 namespace {
 
 // A one-creature block with every field; `change` replaces or removes ("-") fields.
-QString creatureBlock(int number, const QString &name, const QList<std::pair<QString, QString>> &change = {})
+QString creatureBlock(int number, const QString &name,
+                      const QList<std::pair<QString, QString>> &change = {})
 {
     QList<std::pair<QString, QString>> fields = {
-        {"name", name}, {"english", "Testling"}, {"japanese", "Tesuto"},
-        {"evolutions", "Не эволюционирует"}, {"type", "Лесной"}, {"height", "40"}, {"weight", "6,5"},
-        {"description", "Живёт в тестовом лесу."}, {"body", "quadruped"}, {"colour", "green"}, {"cry", "yes"}};
+            {"name", name},         {"english", "Testling"},
+            {"japanese", "Tesuto"}, {"evolutions", "Не эволюционирует"},
+            {"type", "Лесной"},     {"height", "40"},
+            {"weight", "6,5"},      {"description", "Живёт в тестовом лесу."},
+            {"body", "quadruped"},  {"colour", "green"},
+            {"cry", "yes"}};
     for (const auto &c : change) {
         for (auto &f : fields) {
             if (f.first == c.first)
@@ -69,13 +73,19 @@ private slots:
 void TestBuilder::blockFormat_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("error");   // empty: parses
-    QTest::newRow("good") << "# c\n[a]\nx: 1\n\ny: два: три\n" << "";
-    QTest::newRow("field twice") << "[a]\nx: 1\nx: 2\n" << "given twice";
-    QTest::newRow("field before block") << "x: 1\n[a]\n" << "before the first";
-    QTest::newRow("no colon") << "[a]\njust text\n" << "expected";
-    QTest::newRow("control character") << "[a]\nx: a\tb\n" << "line break or control";
-    QTest::newRow("bare cr inside") << "[a]\nx: a\rb\n" << "line break or control";
+    QTest::addColumn<QString>("error"); // empty: parses
+    QTest::newRow("good") << "# c\n[a]\nx: 1\n\ny: два: три\n"
+                          << "";
+    QTest::newRow("field twice") << "[a]\nx: 1\nx: 2\n"
+                                 << "given twice";
+    QTest::newRow("field before block") << "x: 1\n[a]\n"
+                                        << "before the first";
+    QTest::newRow("no colon") << "[a]\njust text\n"
+                              << "expected";
+    QTest::newRow("control character") << "[a]\nx: a\tb\n"
+                                       << "line break or control";
+    QTest::newRow("bare cr inside") << "[a]\nx: a\rb\n"
+                                    << "line break or control";
 }
 
 void TestBuilder::blockFormat()
@@ -98,15 +108,22 @@ void TestBuilder::refusals_data()
 {
     QTest::addColumn<QString>("creatures");
     QTest::addColumn<QString>("error");
-    QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}}) << "cannot be written in Windows-1251";
-    QTest::newRow("emoji") << creatureBlock(1, "Тест", {{"description", "Милый 🙂"}}) << "cannot be written in Windows-1251";
-    QTest::newRow("missing field") << creatureBlock(1, "Тест", {{"type", "-"}}) << "missing field \"type\"";
-    QTest::newRow("unknown type") << creatureBlock(1, "Тест", {{"type", "Космический"}}) << "not a known type";
-    QTest::newRow("weight with a point") << creatureBlock(1, "Тест", {{"weight", "6.5"}}) << "decimal comma";
-    QTest::newRow("duplicate name") << creatureBlock(1, "Тест") + creatureBlock(2, "Тест") << "is also used by";
-    QTest::newRow("duplicate number") << creatureBlock(1, "Один") + creatureBlock(1, "Два") << "given twice";
-    QTest::newRow("chain naming no creature") << creatureBlock(1, "Тест", {{"evolutions", "Тест > Никто"}})
-                                              << "which is no creature";
+    QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}})
+                              << "cannot be written in Windows-1251";
+    QTest::newRow("emoji") << creatureBlock(1, "Тест", {{"description", "Милый 🙂"}})
+                           << "cannot be written in Windows-1251";
+    QTest::newRow("missing field")
+            << creatureBlock(1, "Тест", {{"type", "-"}}) << "missing field \"type\"";
+    QTest::newRow("unknown type") << creatureBlock(1, "Тест", {{"type", "Космический"}})
+                                  << "not a known type";
+    QTest::newRow("weight with a point")
+            << creatureBlock(1, "Тест", {{"weight", "6.5"}}) << "decimal comma";
+    QTest::newRow("duplicate name")
+            << creatureBlock(1, "Тест") + creatureBlock(2, "Тест") << "is also used by";
+    QTest::newRow("duplicate number")
+            << creatureBlock(1, "Один") + creatureBlock(1, "Два") << "given twice";
+    QTest::newRow("chain naming no creature")
+            << creatureBlock(1, "Тест", {{"evolutions", "Тест > Никто"}}) << "which is no creature";
     QTest::newRow("missing creatures") << creatureBlock(1, "Тест") << "no creature numbered 002";
 }
 
@@ -131,7 +148,7 @@ void TestBuilder::refusals()
     QVERIFY2(anyContains(errors, error), qPrintable(errors.join('\n')));
     for (const QString &e : errors) {
         if (e.contains(error) && !e.startsWith("creatures:"))
-            QVERIFY2(e.contains("case.txt") || e.contains("pid/"), qPrintable(e));   // names the item
+            QVERIFY2(e.contains("case.txt") || e.contains("pid/"), qPrintable(e)); // names the item
     }
 }
 
@@ -145,7 +162,7 @@ void TestBuilder::pairingRefusesAListingOutOfOrder()
     QStringList errors;
     checkPairing(rows, files, &errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-    files[40] = "A040.glm";   // sorts before every "s" file: every row from 2 to 40 shifts
+    files[40] = "A040.glm"; // sorts before every "s" file: every row from 2 to 40 shifts
     checkPairing(rows, files, &errors);
     QVERIFY(anyContains(errors, "row 40 \"row40\" would show"));
     QVERIFY(anyContains(errors, "row 2 "));
@@ -191,11 +208,12 @@ void TestBuilder::shippedWorld()
             continue;
         }
         const int number = r <= 152 ? r - 1 : r - 4;
-        QCOMPARE(byNumber.at(r).left(5), QStringLiteral("#%1 ").arg(number, 3, 10, QLatin1Char('0')));
+        QCOMPARE(byNumber.at(r).left(5),
+                 QStringLiteral("#%1 ").arg(number, 3, 10, QLatin1Char('0')));
         entryNames.insert(byNumber.at(r).mid(5));
         entryNames.insert(byName.at(r));
     }
-    QCOMPARE(entryNames.size(), 251);   // the same 251 names in both lists
+    QCOMPARE(entryNames.size(), 251); // the same 251 names in both lists
 
     // Every record: nine lines, its picture loads and fits the frame; most have a cry.
     QSet<QString> descriptions;
@@ -237,7 +255,8 @@ void TestBuilder::shippedWorld()
     for (int n = 0; n < 20; ++n) {
         QCOMPARE(lines(QStringLiteral("ball/%1.glm").arg(n)).size(), 3);
         picture(QStringLiteral("ball/a%1.glm").arg(n));
-        QVERIFY(pack.ballRows.at(n).startsWith(QList<int>{0, 5, 13, 16}.contains(n) ? "Категория " : "  "));
+        QVERIFY(pack.ballRows.at(n).startsWith(QList<int>{0, 5, 13, 16}.contains(n) ? "Категория "
+                                                                                    : "  "));
     }
 
     // The fixed pictures, the cursor with its hot spot inside it, the pages.

@@ -81,7 +81,8 @@ void TestCatalogue::startUp()
     QCOMPARE(w.list()->count(), 256);
     QCOMPARE(w.list()->currentIndex(), -1);
     QCOMPARE(w.text("lblInfo1(6)"), QStringLiteral("GlimArium готов к работе"));
-    QVERIFY(w.text("Opis").startsWith(QStringLiteral("В базе глимариума содержится иформация по 251")));
+    QVERIFY(w.text("Opis").startsWith(
+            QStringLiteral("В базе глимариума содержится иформация по 251")));
     QVERIFY(w.text("Opis").endsWith(QStringLiteral("нажав кнопку \"Поиск\"")));
     QVERIFY(!w.get("cdSound")->isEnabled());
     QVERIFY(w.get("pct6")->isVisible());
@@ -98,12 +99,13 @@ void TestCatalogue::startUp()
 void TestCatalogue::startUpFailures_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("content");   // empty: the file is removed
+    QTest::addColumn<QByteArray>("content"); // empty: the file is removed
     QTest::addColumn<QString>("says");
     QTest::newRow("settings missing") << "data/iniopt.dat" << QByteArray() << "not found";
     QTest::newRow("settings short") << "data/iniopt.dat" << QByteArray("True\r\n") << "past end";
     QTest::newRow("name list missing") << "data/ininame.dat" << QByteArray() << "not found";
-    QTest::newRow("name list short") << "data/ininame.dat" << QByteArray("a\r\nb\r\n") << "past end";
+    QTest::newRow("name list short")
+            << "data/ininame.dat" << QByteArray("a\r\nb\r\n") << "past end";
     QTest::newRow("picture missing") << "data/glmlogo2.dat" << QByteArray() << "not found";
     QTest::newRow("picture broken") << "data/UD.dat" << QByteArray("garbage") << "invalid picture";
     QTest::newRow("cursor broken") << "data/cur.dat" << QByteArray("garbage") << "invalid picture";
@@ -124,7 +126,8 @@ void TestCatalogue::startUpFailures()
         data.bytes(file, content);
     Window w(data);
     QVERIFY2(w.error.contains(says), qPrintable(w.error));
-    const QString named = file.endsWith("zzz.glm") ? QStringLiteral("pid") : QFileInfo(file).fileName();
+    const QString named =
+            file.endsWith("zzz.glm") ? QStringLiteral("pid") : QFileInfo(file).fileName();
     QVERIFY2(w.error.contains(named, Qt::CaseInsensitive), qPrintable(w.error));
 }
 
@@ -132,7 +135,7 @@ void TestCatalogue::pick_data()
 {
     QTest::addColumn<bool>("byNumber");
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("entryRow");   // the row of the name order whose record shows
+    QTest::addColumn<int>("entryRow"); // the row of the name order whose record shows
     QTest::newRow("name order, first section") << false << 2 << 2;
     QTest::newRow("name order, second section") << false << 200 << 200;
     QTest::newRow("name order, last row") << false << 255 << 255;
@@ -212,8 +215,9 @@ void TestCatalogue::sectionAndSeparatorRows()
         // index pairs it with the file at its position, in number order its name part is in no
         // slot and the section record stays.
         const bool pairedFile = endsOn == 154 && row != 154 && !byNumber;
-        QVERIFY(w.osnova->entryView().EntryRecordPath().endsWith(
-                endsOn == 0 ? "01.glm" : pairedFile ? "s154.glm" : "r8.glm"));
+        QVERIFY(w.osnova->entryView().EntryRecordPath().endsWith(endsOn == 0          ? "01.glm"
+                                                                         : pairedFile ? "s154.glm"
+                                                                                      : "r8.glm"));
     }
     QCOMPARE(w.failures(), 0);
 }
@@ -223,9 +227,14 @@ void TestCatalogue::arrowKeysCannotCrossSeparators()
     DataFolder data;
     data.standard();
     Window w(data);
-    const struct { int from; Qt::Key key; int endsOn; } steps[] = {
-        {0, Qt::Key_Down, 0}, {2, Qt::Key_Up, 0}, {154, Qt::Key_Up, 154}, {154, Qt::Key_Down, 154},
-        {152, Qt::Key_Down, 154}, {156, Qt::Key_Up, 154}, {10, Qt::Key_Down, 11},
+    const struct {
+        int from;
+        Qt::Key key;
+        int endsOn;
+    } steps[] = {
+            {0, Qt::Key_Down, 0},     {2, Qt::Key_Up, 0},       {154, Qt::Key_Up, 154},
+            {154, Qt::Key_Down, 154}, {152, Qt::Key_Down, 154}, {156, Qt::Key_Up, 154},
+            {10, Qt::Key_Down, 11},
     };
     for (const auto &s : steps) {
         w.pick(s.from);
@@ -261,7 +270,7 @@ void TestCatalogue::jumpButton()
     QCOMPARE(jump->text(), QStringLiteral("#151"));
     QCOMPARE(w.text("lblInfo1(6)"), QStringLiteral("Регион 2"));
     w.pick(20);
-    QCOMPARE(jump->text(), QStringLiteral("#151"));   // picking leaves the caption alone
+    QCOMPARE(jump->text(), QStringLiteral("#151")); // picking leaves the caption alone
     QTest::mouseClick(jump, Qt::LeftButton);
     QCOMPARE(w.list()->currentIndex(), 0);
     QCOMPARE(jump->text(), QStringLiteral("#251"));
@@ -286,7 +295,8 @@ void TestCatalogue::pictureCentred()
     auto *frame = w.get<PictureBox>("imgGlim");
     QCOMPARE(frame->size(), QSize(233, 244));
     QCOMPARE(frame->picture().size(), size);
-    QCOMPARE(frame->pictureOffset(), QPointF((233 - size.width()) / 2.0, (244 - size.height()) / 2.0));
+    QCOMPARE(frame->pictureOffset(),
+             QPointF((233 - size.width()) / 2.0, (244 - size.height()) / 2.0));
     // Cut equally on both sides when larger: the grabbed frame is the picture's middle.
     const QImage shown = frame->grab().toImage();
     const QPoint centre(116, 122);
@@ -298,15 +308,17 @@ void TestCatalogue::pictureCentred()
 void TestCatalogue::failures_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("lines");   // empty: removed
+    QTest::addColumn<QStringList>("lines"); // empty: removed
     QTest::addColumn<bool>("fieldsChange");
     QTest::addColumn<bool>("pictureChanges");
     const QStringList nine = DataFolder::record(8);
     QTest::newRow("record missing") << "data/pid/s008.glm" << QStringList() << false << false;
     QTest::newRow("eight lines") << "data/pid/s008.glm" << nine.mid(0, 8) << true << false;
-    QTest::newRow("ten lines") << "data/pid/s008.glm" << (nine + QStringList{"extra"}) << true << true;
+    QTest::newRow("ten lines") << "data/pid/s008.glm" << (nine + QStringList{"extra"}) << true
+                               << true;
     QTest::newRow("picture missing") << "data/ppd/k8.glm" << QStringList() << true << false;
-    QTest::newRow("picture broken") << "data/ppd/k8.glm" << QStringList{"not a picture"} << true << false;
+    QTest::newRow("picture broken")
+            << "data/ppd/k8.glm" << QStringList{"not a picture"} << true << false;
     QStringList escaping = nine;
     escaping[8] = "../../iniopt";
     QTest::newRow("key leaving the folder") << "data/pid/s008.glm" << escaping << true << false;
@@ -320,20 +332,21 @@ void TestCatalogue::failures()
     QFETCH(bool, pictureChanges);
     DataFolder data;
     data.standard();
-    data.bytes("iniopt.glm", "x");   // what the escaping key would reach
+    data.bytes("iniopt.glm", "x"); // what the escaping key would reach
     Window w(data);
     // Nothing is cached: files changed after start-up count at the next pick.
     if (lines.isEmpty())
         data.remove(file);
     else
         data.text(file, lines);
-    w.pick(6);   // an entry with a sound: the failure must leave its state
+    w.pick(6); // an entry with a sound: the failure must leave its state
     const QImage before = w.get<PictureBox>("imgGlim")->picture();
     QVERIFY(w.get("cdSound")->isEnabled());
     w.pick(8);
     QCOMPARE(w.failures(), pictureChanges ? 0 : 1);
     if (!pictureChanges) {
-        QCOMPARE(w.platform.messages.first().text, QStringLiteral("Не найдены необходимые файлы. Перезапустите Glimarium"));
+        QCOMPARE(w.platform.messages.first().text,
+                 QStringLiteral("Не найдены необходимые файлы. Перезапустите Glimarium"));
         QCOMPARE(w.platform.messages.first().title, QStringLiteral("Glimarium"));
         QCOMPARE(w.platform.messages.first().icon, Platform::Icon::Critical);
         QCOMPARE(w.get<PictureBox>("imgGlim")->picture(), before);
@@ -350,7 +363,7 @@ void TestCatalogue::unknownNameShowsPreviousRecord()
     data.standard();
     Window w(data);
     w.list()->setItemText(30, QStringLiteral("Никто"));
-    w.pick(30);   // nothing shown yet: the failure message
+    w.pick(30); // nothing shown yet: the failure message
     QCOMPARE(w.failures(), 1);
     w.pick(12);
     w.osnova->descriptionScroller().press(1);
@@ -389,11 +402,11 @@ void TestCatalogue::descriptionScroller()
     auto *down = w.get<PictureBox>("pctUD(1)");
     auto *timer = w.get<QTimer>("tmrUD");
     const int arrowY = down->y();
-    QTest::mousePress(down, Qt::RightButton);   // any button presses an arrow
+    QTest::mousePress(down, Qt::RightButton); // any button presses an arrow
     QCOMPARE(down->y(), arrowY + 1);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 100);
-    QCOMPARE(opis->y(), 0);                      // nothing moves before the first tick
+    QCOMPARE(opis->y(), 0); // nothing moves before the first tick
     QCOMPARE(w.platform.keystrokes, 1);
     for (int i = 0; i < 35; ++i)
         w.osnova->descriptionScroller().tick();
@@ -428,14 +441,15 @@ void TestCatalogue::searchByName_data()
 {
     QTest::addColumn<bool>("byNumber");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("row");          // -1: not found
+    QTest::addColumn<int>("row"); // -1: not found
     QTest::addColumn<QString>("status");
     QTest::newRow("design text") << false << "Глимариум" << -1 << "Глимлинг не найден!";
     QTest::newRow("other case") << false << "ГЛИМ040" << 40 << "";
     QTest::newRow("trailing space") << false << "Глим040 " << -1 << "Глимлинг не найден!";
     QTest::newRow("empty") << false << "" << -1 << "Введите имя глимлинга";
     QTest::newRow("number order, name part") << true << "глим040" << 114 << "";
-    QTest::newRow("number order, whole row") << true << "#113 Глим040" << -1 << "Глимлинг не найден!";
+    QTest::newRow("number order, whole row")
+            << true << "#113 Глим040" << -1 << "Глимлинг не найден!";
 }
 
 void TestCatalogue::searchByName()
@@ -476,7 +490,7 @@ void TestCatalogue::searchByNumber_data()
     QTest::addColumn<bool>("byNumber");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("row");
-    QTest::newRow("name order") << false << "007" << 146;     // creature 7 is Глим146
+    QTest::newRow("name order") << false << "007" << 146; // creature 7 is Глим146
     QTest::newRow("number order") << true << "007" << 8;
     QTest::newRow("second section") << false << "251" << 156;
     QTest::newRow("without zeros") << false << "7" << -1;
@@ -520,7 +534,7 @@ void TestCatalogue::searchViewOpenClose()
     QVERIFY(find->isEnabled());
     QCOMPARE(w.get<QLineEdit>("off")->text(), QStringLiteral("Поиск глимлинга"));
     QVERIFY(w.get("off")->isVisible());
-    QVERIFY(w.list()->isVisible());   // covered, not hidden
+    QVERIFY(w.list()->isVisible()); // covered, not hidden
     QVERIFY(!w.get("pctKont")->isVisible());
     for (const char *b : {"cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall", "cdBadge"})
         QVERIFY2(!w.get(b)->isEnabled(), b);
@@ -532,7 +546,7 @@ void TestCatalogue::searchViewOpenClose()
     QVERIFY(w.get("pctKont")->isVisible());
     QVERIFY(!w.get("pct6")->isVisible());
     QVERIFY(w.get("cdBadge")->isEnabled());
-    QTest::mouseClick(find, Qt::LeftButton);   // text and kind are kept
+    QTest::mouseClick(find, Qt::LeftButton); // text and kind are kept
     QCOMPARE(w.get<QLineEdit>("txtFind")->text(), QStringLiteral("123"));
     QVERIFY(w.get<QRadioButton>("chFindNum")->isChecked());
 }
@@ -554,8 +568,8 @@ void TestCatalogue::searchLabelButtonColours()
     QTest::mousePress(label, Qt::LeftButton);
     QCOMPARE(colour(), QColor(255, 0, 0));
     QTest::mouseMove(panel, QPoint(150, 40));
-    QCOMPARE(colour(), QColor(255, 0, 0));   // red is kept off the label
-    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-50, -50));   // released outside
+    QCOMPARE(colour(), QColor(255, 0, 0));                            // red is kept off the label
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-50, -50)); // released outside
     QCOMPARE(colour(), QColor(0, 255, 0));
     QCOMPARE(w.get<QLineEdit>("off")->text(), QStringLiteral("Глимлинг не найден!"));
 }

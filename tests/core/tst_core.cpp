@@ -10,9 +10,9 @@
 #include "catalogue/core/searchmatch.h"
 #include "fixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QBuffer>
 #include <QTest>
 #include <QtEndian>
 
@@ -80,9 +80,12 @@ void TestCore::splitLines()
 void TestCore::windows1251_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("bytes");   // empty: cannot be encoded
-    QTest::newRow("cyrillic") << QStringLiteral("Ёж ёж Яя") << QByteArray("\xA8\xE6 \xB8\xE6 \xDF\xFF");
-    QTest::newRow("number sign and dash") << QStringLiteral("№1 — «а»") << QByteArray("\xB9" "1 \x97 \xAB\xE0\xBB");
+    QTest::addColumn<QByteArray>("bytes"); // empty: cannot be encoded
+    QTest::newRow("cyrillic") << QStringLiteral("Ёж ёж Яя")
+                              << QByteArray("\xA8\xE6 \xB8\xE6 \xDF\xFF");
+    QTest::newRow("number sign and dash") << QStringLiteral("№1 — «а»")
+                                          << QByteArray("\xB9"
+                                                        "1 \x97 \xAB\xE0\xBB");
     QTest::newRow("question mark stays") << QStringLiteral("?") << QByteArray("?");
     QTest::newRow("katakana") << QStringLiteral("ピカ") << QByteArray();
     QTest::newRow("emoji") << QStringLiteral("a\U0001F600") << QByteArray();
@@ -107,8 +110,10 @@ void TestCore::readTextLines_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("exact") << QByteArray("True\r\nFalse\r\n") << 2 << QStringList{"True", "False"} << true;
-    QTest::newRow("extra lines ignored") << QByteArray("a\r\nb\r\nc\r\n") << 2 << QStringList{"a", "b"} << true;
+    QTest::newRow("exact") << QByteArray("True\r\nFalse\r\n") << 2 << QStringList{"True", "False"}
+                           << true;
+    QTest::newRow("extra lines ignored")
+            << QByteArray("a\r\nb\r\nc\r\n") << 2 << QStringList{"a", "b"} << true;
     QTest::newRow("short") << QByteArray("a\r\n") << 2 << QStringList{"a"} << false;
     QTest::newRow("empty file") << QByteArray() << 1 << QStringList{} << false;
     QTest::newRow("all lines") << QByteArray("a\rb\nc") << -1 << QStringList{"a", "b", "c"} << true;
@@ -157,13 +162,20 @@ void TestCore::resolvesPathsIgnoringCase_data()
     QTest::addColumn<QString>("onDisk");
     QTest::addColumn<QString>("fixedText");
     QTest::addColumn<bool>("found");
-    QTest::newRow("exact") << "data/ininame.dat" << "\\data\\ininame.dat" << true;
-    QTest::newRow("file case differs") << "data/ininame.dat" << "\\data\\iniName.dat" << true;
-    QTest::newRow("folder case differs") << "Data/PID/01.glm" << "\\data\\pid\\01.glm" << true;
-    QTest::newRow("forward slashes") << "data/UD.dat" << "/data/ud.dat" << true;
-    QTest::newRow("mixed separators") << "data/dns/k5.glm" << "\\data/dns\\K5.glm" << true;
-    QTest::newRow("missing") << "data/l1.dat" << "/data/l2.dat" << false;
-    QTest::newRow("missing folder") << "data/l1.dat" << "/data/ppd/l1.dat" << false;
+    QTest::newRow("exact") << "data/ininame.dat"
+                           << "\\data\\ininame.dat" << true;
+    QTest::newRow("file case differs") << "data/ininame.dat"
+                                       << "\\data\\iniName.dat" << true;
+    QTest::newRow("folder case differs") << "Data/PID/01.glm"
+                                         << "\\data\\pid\\01.glm" << true;
+    QTest::newRow("forward slashes") << "data/UD.dat"
+                                     << "/data/ud.dat" << true;
+    QTest::newRow("mixed separators") << "data/dns/k5.glm"
+                                      << "\\data/dns\\K5.glm" << true;
+    QTest::newRow("missing") << "data/l1.dat"
+                             << "/data/l2.dat" << false;
+    QTest::newRow("missing folder") << "data/l1.dat"
+                                    << "/data/ppd/l1.dat" << false;
 }
 
 void TestCore::resolvesPathsIgnoringCase()
@@ -185,7 +197,7 @@ void TestCore::caseVariantsResolveDeterministically()
     data.bytes("data/L1.DAT", "upper");
     data.bytes("data/l1.Dat", "mixed");
     const QString resolved = DataDir(data.programFolder()).path("/data/l1.dat");
-    QCOMPARE(resolved, data.path("data/L1.DAT"));   // the first in byte order among equals
+    QCOMPARE(resolved, data.path("data/L1.DAT")); // the first in byte order among equals
 }
 
 void TestCore::mediaKeys_data()
@@ -221,7 +233,8 @@ void TestCore::settings_data()
     QTest::addColumn<bool>("onTop");
     QTest::addColumn<bool>("ok");
     QTest::newRow("framed, on top") << QStringList{"True", "True"} << "True" << true << true;
-    QTest::newRow("frameless, not on top") << QStringList{"False", "False"} << "False" << false << true;
+    QTest::newRow("frameless, not on top")
+            << QStringList{"False", "False"} << "False" << false << true;
     QTest::newRow("lower case true") << QStringList{"false", "true"} << "false" << false << true;
     QTest::newRow("leading blank") << QStringList{" False", " True"} << " False" << false << true;
     QTest::newRow("empty lines") << QStringList{"", ""} << "" << false << true;
@@ -323,7 +336,8 @@ void TestCore::listingSortsIgnoringCase()
         data.bytes(QStringLiteral("pid/") + f, "x");
     QDir().mkpath(data.path("pid/sub"));
     bool ok = false;
-    QCOMPARE(listFolder(data.path("pid"), &ok), (QStringList{"01.glm", "R8.glm", "S002.glm", "s003.glm"}));
+    QCOMPARE(listFolder(data.path("pid"), &ok),
+             (QStringList{"01.glm", "R8.glm", "S002.glm", "s003.glm"}));
     QVERIFY(ok);
     listFolder(data.path("nothing"), &ok);
     QVERIFY(!ok);
@@ -334,12 +348,18 @@ void TestCore::nameMatching_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("candidate");
     QTest::addColumn<bool>("match");
-    QTest::newRow("same") << "Ракушник" << "Ракушник" << true;
-    QTest::newRow("capitals") << "РАКУШНИК" << "Ракушник" << true;
-    QTest::newRow("yo") << "ЁЖИК" << "ёжик" << true;
-    QTest::newRow("trailing space") << "Ракушник " << "Ракушник" << false;
-    QTest::newRow("shorter") << "Раку" << "Ракушник" << false;
-    QTest::newRow("e is not yo") << "ежик" << "ёжик" << false;
+    QTest::newRow("same") << "Ракушник"
+                          << "Ракушник" << true;
+    QTest::newRow("capitals") << "РАКУШНИК"
+                              << "Ракушник" << true;
+    QTest::newRow("yo") << "ЁЖИК"
+                        << "ёжик" << true;
+    QTest::newRow("trailing space") << "Ракушник "
+                                    << "Ракушник" << false;
+    QTest::newRow("shorter") << "Раку"
+                             << "Ракушник" << false;
+    QTest::newRow("e is not yo") << "ежик"
+                                 << "ёжик" << false;
 }
 
 void TestCore::nameMatching()
@@ -369,12 +389,13 @@ void TestCore::findRowByName()
     QFETCH(int, row);
     QStringList rows;
     for (int r = 0; r < 256; ++r) {
-        const QString name = r == 0 ? QStringLiteral("Заголовок")
-                           : (r >= 153 && r <= 155) ? QStringLiteral("Сеп")
-                                                    : QStringLiteral("Глим%1").arg(r, 3, 10, QLatin1Char('0'));
-        rows << (byNumber && r != 0 ? QStringLiteral("#%1 ").arg(r, 3, 10, QLatin1Char('0')) + name : name);
+        const QString name = r == 0      ? QStringLiteral("Заголовок")
+                : (r >= 153 && r <= 155) ? QStringLiteral("Сеп")
+                                         : QStringLiteral("Глим%1").arg(r, 3, 10, QLatin1Char('0'));
+        rows << (byNumber && r != 0 ? QStringLiteral("#%1 ").arg(r, 3, 10, QLatin1Char('0')) + name
+                                    : name);
     }
-    rows[100] = byNumber ? "#1" : rows[100];   // a short row in number order never matches
+    rows[100] = byNumber ? "#1" : rows[100]; // a short row in number order never matches
     QCOMPARE(glim::findRowByName(rows, typed, byNumber), row);
 }
 
@@ -382,10 +403,14 @@ void TestCore::numberKeys_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("key");
-    QTest::newRow("prefix") << "#007 Ракушник" << "007";
-    QTest::newRow("four characters") << "#123" << "123";
-    QTest::newRow("short is its own key") << "ab" << "ab";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("prefix") << "#007 Ракушник"
+                            << "007";
+    QTest::newRow("four characters") << "#123"
+                                     << "123";
+    QTest::newRow("short is its own key") << "ab"
+                                          << "ab";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestCore::numberKeys()
@@ -457,8 +482,12 @@ void TestCore::pictures_data()
     image.fill(Qt::red);
     QByteArray png, bmp;
     {
-        QBuffer b(&png); b.open(QIODevice::WriteOnly); image.save(&b, "PNG");
-        QBuffer c(&bmp); c.open(QIODevice::WriteOnly); image.save(&c, "BMP");
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        image.save(&b, "PNG");
+        QBuffer c(&bmp);
+        c.open(QIODevice::WriteOnly);
+        image.save(&c, "BMP");
     }
     // A bitmap header that declares 60000 x 60000 pixels: far past the allocation limit.
     QByteArray giant = bmp;

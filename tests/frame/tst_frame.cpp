@@ -28,25 +28,33 @@ namespace {
 struct Wav {
     quint16 format = 1, channels = 1, bits = 16;
     quint32 rate = 8000;
-    int blockAlign = -1;                 // -1: channels * bits / 8
+    int blockAlign = -1; // -1: channels * bits / 8
     qint64 dataBytes = 400;
-    qint64 declaredData = -1;            // -1: dataBytes
-    QByteArray before;                   // chunks before "fmt "
-    QByteArray between;                  // chunks between "fmt " and "data"
+    qint64 declaredData = -1; // -1: dataBytes
+    QByteArray before;        // chunks before "fmt "
+    QByteArray between;       // chunks between "fmt " and "data"
     int fmtLength = 16;
     bool dataFirst = false;
 
     QByteArray bytes() const
     {
-        auto u16 = [](quint16 v) { char b[2]; qToLittleEndian(v, b); return QByteArray(b, 2); };
-        auto u32 = [](quint32 v) { char b[4]; qToLittleEndian(v, b); return QByteArray(b, 4); };
+        auto u16 = [](quint16 v) {
+            char b[2];
+            qToLittleEndian(v, b);
+            return QByteArray(b, 2);
+        };
+        auto u32 = [](quint32 v) {
+            char b[4];
+            qToLittleEndian(v, b);
+            return QByteArray(b, 4);
+        };
         QByteArray fmt = "fmt " + u32(quint32(fmtLength)) + u16(format) + u16(channels) + u32(rate)
                 + u32(rate * quint32(channels * bits / 8))
                 + u16(quint16(blockAlign < 0 ? channels * bits / 8 : blockAlign)) + u16(bits);
         if (fmtLength > 16)
             fmt += QByteArray(fmtLength - 16, '\0');
         if (format == 0xFFFE && fmtLength >= 40)
-            fmt.replace(8 + 24, 2, u16(1));   // sub-format: PCM
+            fmt.replace(8 + 24, 2, u16(1)); // sub-format: PCM
         const QByteArray data = "data" + u32(quint32(declaredData < 0 ? dataBytes : declaredData))
                 + QByteArray(dataBytes, '\x11');
         const QByteArray body = "WAVE" + before + (dataFirst ? data + fmt : fmt + between + data);
@@ -107,61 +115,86 @@ private slots:
 void TestFrame::wavHeader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("error");      // empty: accepted
+    QTest::addColumn<QString>("error"); // empty: accepted
     QTest::addColumn<int>("channels");
     QTest::addColumn<qint64>("frames");
 
-    const auto make = [](auto change) { Wav w; change(w); return w.bytes(); };
+    const auto make = [](auto change) {
+        Wav w;
+        change(w);
+        return w.bytes();
+    };
     QTest::newRow("16-bit mono") << Wav().bytes() << QString() << 1 << qint64(200);
-    QTest::newRow("8-bit stereo") << make([](Wav &w) { w.bits = 8; w.channels = 2; })
-                                  << QString() << 2 << qint64(200);
-    QTest::newRow("32-bit float") << make([](Wav &w) { w.format = 3; w.bits = 32; })
-                                  << QString() << 1 << qint64(100);
-    QTest::newRow("extensible PCM") << make([](Wav &w) { w.format = 0xFFFE; w.fmtLength = 40; })
-                                    << QString() << 1 << qint64(200);
+    QTest::newRow("8-bit stereo") << make([](Wav &w) {
+        w.bits = 8;
+        w.channels = 2;
+    }) << QString() << 2 << qint64(200);
+    QTest::newRow("32-bit float") << make([](Wav &w) {
+        w.format = 3;
+        w.bits = 32;
+    }) << QString() << 1 << qint64(100);
+    QTest::newRow("extensible PCM") << make([](Wav &w) {
+        w.format = 0xFFFE;
+        w.fmtLength = 40;
+    }) << QString() << 1 << qint64(200);
     QTest::newRow("odd chunk before the samples, padded")
             << make([](Wav &w) { w.between = chunk("LIST", 5); }) << QString() << 1 << qint64(200);
-    QTest::newRow("chunk before the format") << make([](Wav &w) { w.before = chunk("junk", 12); })
-                                             << QString() << 1 << qint64(200);
+    QTest::newRow("chunk before the format")
+            << make([](Wav &w) { w.before = chunk("junk", 12); }) << QString() << 1 << qint64(200);
     QTest::newRow("half a frame at the end is left out")
             << make([](Wav &w) { w.dataBytes = 401; }) << QString() << 1 << qint64(200);
-    QTest::newRow("longer format chunk") << make([](Wav &w) { w.fmtLength = 18; })
-                                         << QString() << 1 << qint64(200);
+    QTest::newRow("longer format chunk")
+            << make([](Wav &w) { w.fmtLength = 18; }) << QString() << 1 << qint64(200);
 
     QTest::newRow("empty") << QByteArray() << "empty file" << 0 << qint64(0);
     QTest::newRow("header only") << QByteArray("RIFF") << "not a RIFF/WAVE file" << 0 << qint64(0);
-    QTest::newRow("another kind of RIFF") << Wav().bytes().replace(8, 4, "AVI ")
-                                          << "not a RIFF/WAVE file" << 0 << qint64(0);
+    QTest::newRow("another kind of RIFF")
+            << Wav().bytes().replace(8, 4, "AVI ") << "not a RIFF/WAVE file" << 0 << qint64(0);
     QTest::newRow("text") << QByteArray("just some text, long enough to have a header")
                           << "not a RIFF/WAVE file" << 0 << qint64(0);
     QTest::newRow("no chunks") << Wav().bytes().left(12) << "no format chunk" << 0 << qint64(0);
-    QTest::newRow("format chunk cut short") << Wav().bytes().left(30) << "format chunk cut short"
-                                            << 0 << qint64(0);
-    QTest::newRow("format chunk too small") << make([](Wav &w) { w.fmtLength = 14; })
-                                            << "format chunk cut short" << 0 << qint64(0);
-    QTest::newRow("no sample chunk") << Wav().bytes().left(36) << "no sample chunk" << 0 << qint64(0);
-    QTest::newRow("samples cut short") << Wav().bytes().left(200)
-                                       << "file cut short: 156 of 400 sample bytes" << 0 << qint64(0);
+    QTest::newRow("format chunk cut short")
+            << Wav().bytes().left(30) << "format chunk cut short" << 0 << qint64(0);
+    QTest::newRow("format chunk too small")
+            << make([](Wav &w) { w.fmtLength = 14; }) << "format chunk cut short" << 0 << qint64(0);
+    QTest::newRow("no sample chunk")
+            << Wav().bytes().left(36) << "no sample chunk" << 0 << qint64(0);
+    QTest::newRow("samples cut short")
+            << Wav().bytes().left(200) << "file cut short: 156 of 400 sample bytes" << 0
+            << qint64(0);
     QTest::newRow("declared size past the end")
             << make([](Wav &w) { w.declaredData = 0x7FFFFFF0; })
             << "file cut short: 400 of 2147483632 sample bytes" << 0 << qint64(0);
-    QTest::newRow("no samples") << make([](Wav &w) { w.dataBytes = 0; }) << "no samples" << 0 << qint64(0);
-    QTest::newRow("less than a frame") << make([](Wav &w) { w.dataBytes = 1; }) << "no samples"
-                                       << 0 << qint64(0);
-    QTest::newRow("samples before the format") << make([](Wav &w) { w.dataFirst = true; })
-                                               << "samples before the format chunk" << 0 << qint64(0);
-    QTest::newRow("compressed") << make([](Wav &w) { w.format = 2; w.bits = 4; })
-                                << "compressed samples (format 2)" << 0 << qint64(0);
-    QTest::newRow("24-bit") << make([](Wav &w) { w.bits = 24; }) << "24-bit samples" << 0 << qint64(0);
-    QTest::newRow("16-bit float") << make([](Wav &w) { w.format = 3; }) << "16-bit samples"
-                                  << 0 << qint64(0);
-    QTest::newRow("no channels") << make([](Wav &w) { w.channels = 0; w.blockAlign = 2; })
-                                 << "0 channels" << 0 << qint64(0);
-    QTest::newRow("rate zero") << make([](Wav &w) { w.rate = 0; }) << "0 frames a second" << 0 << qint64(0);
-    QTest::newRow("block size wrong") << make([](Wav &w) { w.blockAlign = 4; })
-                                      << "block size 4 does not fit 1 channels of 16 bits" << 0 << qint64(0);
-    QTest::newRow("extensible cut short") << make([](Wav &w) { w.format = 0xFFFE; w.fmtLength = 24; })
-                                          << "extensible format chunk cut short" << 0 << qint64(0);
+    QTest::newRow("no samples") << make([](Wav &w) { w.dataBytes = 0; }) << "no samples" << 0
+                                << qint64(0);
+    QTest::newRow("less than a frame")
+            << make([](Wav &w) { w.dataBytes = 1; }) << "no samples" << 0 << qint64(0);
+    QTest::newRow("samples before the format")
+            << make([](Wav &w) { w.dataFirst = true; }) << "samples before the format chunk" << 0
+            << qint64(0);
+    QTest::newRow("compressed") << make([](Wav &w) {
+        w.format = 2;
+        w.bits = 4;
+    }) << "compressed samples (format 2)"
+                                << 0 << qint64(0);
+    QTest::newRow("24-bit") << make([](Wav &w) { w.bits = 24; }) << "24-bit samples" << 0
+                            << qint64(0);
+    QTest::newRow("16-bit float") << make([](Wav &w) { w.format = 3; }) << "16-bit samples" << 0
+                                  << qint64(0);
+    QTest::newRow("no channels") << make([](Wav &w) {
+        w.channels = 0;
+        w.blockAlign = 2;
+    }) << "0 channels" << 0 << qint64(0);
+    QTest::newRow("rate zero") << make([](Wav &w) { w.rate = 0; }) << "0 frames a second" << 0
+                               << qint64(0);
+    QTest::newRow("block size wrong")
+            << make([](Wav &w) { w.blockAlign = 4; })
+            << "block size 4 does not fit 1 channels of 16 bits" << 0 << qint64(0);
+    QTest::newRow("extensible cut short") << make([](Wav &w) {
+        w.format = 0xFFFE;
+        w.fmtLength = 24;
+    }) << "extensible format chunk cut short"
+                                          << 0 << qint64(0);
 }
 
 void TestFrame::wavHeader()
@@ -210,7 +243,8 @@ void TestFrame::wavGarbage()
             QByteArray damaged = seed;
             const int hits = 1 + int(random.bounded(6));
             for (int h = 0; h < hits; ++h)
-                damaged[int(random.bounded(qMin(int(damaged.size()), 80)))] = char(random.bounded(256));
+                damaged[int(random.bounded(qMin(int(damaged.size()), 80)))] =
+                        char(random.bounded(256));
             if (random.bounded(4) == 0)
                 damaged.truncate(int(random.bounded(damaged.size() + 1)));
             check(damaged);
@@ -221,7 +255,8 @@ void TestFrame::wavGarbage()
         for (char &c : noise)
             c = char(random.bounded(256));
         if (random.bounded(2))
-            noise.replace(0, qMin(12, int(noise.size())), QByteArray("RIFF\0\0\0\0WAVE", 12).left(noise.size()));
+            noise.replace(0, qMin(12, int(noise.size())),
+                          QByteArray("RIFF\0\0\0\0WAVE", 12).left(noise.size()));
         check(noise);
     }
     QVERIFY(accepted > 0);
@@ -239,7 +274,7 @@ void TestFrame::regionPixels_data()
     QTest::newRow("407.5 to even") << 6112.5 << 15.0 << 408;
     QTest::newRow("just below a half") << 6097.4 << 15.0 << 406;
     QTest::newRow("just above a half") << 6097.6 << 15.0 << 407;
-    QTest::newRow("large fonts") << 6090.0 << 12.0 << 508;   // 507.5
+    QTest::newRow("large fonts") << 6090.0 << 12.0 << 508; // 507.5
 }
 
 void TestFrame::regionPixels()
@@ -257,7 +292,8 @@ void TestFrame::roundedOutline()
     const QPoint outside[] = {{0, 0}, {1, 1}, {725, 1}, {1, 404}, {725, 404}, {7, 3}, {3, 7}};
     for (const QPoint &p : outside)
         QVERIFY2(!region.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
-    const QPoint inside[] = {{363, 0}, {0, 203}, {726, 203}, {363, 405}, {25, 0}, {0, 25}, {8, 8}, {718, 397}};
+    const QPoint inside[] = {{363, 0}, {0, 203}, {726, 203}, {363, 405},
+                             {25, 0},  {0, 25},  {8, 8},     {718, 397}};
     for (const QPoint &p : inside)
         QVERIFY2(region.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     // The four corners are the same shape.
@@ -318,14 +354,21 @@ void TestFrame::drag_data()
         const auto row = [&](const char *what) -> QTestData & {
             return QTest::addRow("%s, %s", frame[0] == 'T' ? "framed" : "frameless", what);
         };
-        row("left on the background") << QString::fromLatin1(frame) << background << Qt::MouseButtons(Qt::LeftButton) << true;
-        row("left on a line") << QString::fromLatin1(frame) << line << Qt::MouseButtons(Qt::LeftButton) << true;
-        row("right") << QString::fromLatin1(frame) << background << Qt::MouseButtons(Qt::RightButton) << false;
-        row("middle") << QString::fromLatin1(frame) << background << Qt::MouseButtons(Qt::MiddleButton) << false;
-        row("left and right") << QString::fromLatin1(frame) << background << (Qt::LeftButton | Qt::RightButton) << false;
+        row("left on the background") << QString::fromLatin1(frame) << background
+                                      << Qt::MouseButtons(Qt::LeftButton) << true;
+        row("left on a line") << QString::fromLatin1(frame) << line
+                              << Qt::MouseButtons(Qt::LeftButton) << true;
+        row("right") << QString::fromLatin1(frame) << background
+                     << Qt::MouseButtons(Qt::RightButton) << false;
+        row("middle") << QString::fromLatin1(frame) << background
+                      << Qt::MouseButtons(Qt::MiddleButton) << false;
+        row("left and right") << QString::fromLatin1(frame) << background
+                              << (Qt::LeftButton | Qt::RightButton) << false;
         row("no button") << QString::fromLatin1(frame) << background << Qt::MouseButtons() << false;
-        row("left on the picture frame") << QString::fromLatin1(frame) << picture << Qt::MouseButtons(Qt::LeftButton) << false;
-        row("left on a button") << QString::fromLatin1(frame) << button << Qt::MouseButtons(Qt::LeftButton) << false;
+        row("left on the picture frame") << QString::fromLatin1(frame) << picture
+                                         << Qt::MouseButtons(Qt::LeftButton) << false;
+        row("left on a button") << QString::fromLatin1(frame) << button
+                                << Qt::MouseButtons(Qt::LeftButton) << false;
     }
 }
 
@@ -351,7 +394,7 @@ void TestFrame::drag()
 void TestFrame::soundButton()
 {
     Window w(QStringLiteral("True"));
-    w.get<ListBox>("GlimName")->select(6);      // rows r % 3 == 0 have a sound
+    w.get<ListBox>("GlimName")->select(6); // rows r % 3 == 0 have a sound
     auto *sound = w.get<QPushButton>("cdSound");
     QVERIFY(sound->isEnabled());
     QTest::mouseClick(sound, Qt::LeftButton);
@@ -375,11 +418,13 @@ void TestFrame::closeRestoresDesignedFrame_data()
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
     QTest::addColumn<QStringList>("restored");
-    QTest::newRow("frameless") << "False" << "False"
-                               << QStringList({"mask none", "frameless off", "top off"});
+    QTest::newRow("frameless") << "False"
+                               << "False" << QStringList({"mask none", "frameless off", "top off"});
     QTest::newRow("frameless, on top since start-up")
-            << "False" << "True" << QStringList({"mask none", "frameless off", "top on"});
-    QTest::newRow("framed") << "True" << "False" << QStringList({"mask none", "frameless off", "top off"});
+            << "False"
+            << "True" << QStringList({"mask none", "frameless off", "top on"});
+    QTest::newRow("framed") << "True"
+                            << "False" << QStringList({"mask none", "frameless off", "top off"});
 }
 
 void TestFrame::closeRestoresDesignedFrame()

@@ -64,15 +64,18 @@ QString tool(const QString &program, const QStringList &args, bool *ok = nullptr
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
-QString winId(const QWidget &w) { return QString::number(w.winId()); }
+QString winId(const QWidget &w)
+{
+    return QString::number(w.winId());
+}
 
 // What the X server and the window manager say about the window.
 struct XState {
     bool viewable = false;
-    QPoint client;            // absolute position of the client window
+    QPoint client; // absolute position of the client window
     QSize size;
-    QMargins frame;           // _NET_FRAME_EXTENTS; none reported counts as no frame
-    QString netState;         // _NET_WM_STATE as printed by xprop
+    QMargins frame;   // _NET_FRAME_EXTENTS; none reported counts as no frame
+    QString netState; // _NET_WM_STATE as printed by xprop
     QPoint outer() const { return client - QPoint(frame.left(), frame.top()); }
 };
 
@@ -90,27 +93,41 @@ XState xstate(const QWidget &w)
     s.size = {field("Width"), field("Height")};
     const QString extents = tool(QStringLiteral("xprop"),
                                  {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QRegularExpressionMatch m = QRegularExpression(
-            QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
-    if (m.hasMatch())   // left, right, top, bottom
+    const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+    if (m.hasMatch()) // left, right, top, bottom
         s.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
                            m.captured(4).toInt());
     s.netState = tool(QStringLiteral("xprop"),
-                      {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")}).trimmed();
+                      {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")})
+                         .trimmed();
     return s;
 }
 
-bool hasFrame(const XState &s) { return !s.frame.isNull(); }
+bool hasFrame(const XState &s)
+{
+    return !s.frame.isNull();
+}
 
 QString describe(const XState &s)
 {
     return QStringLiteral("viewable %1, client %2,%3 %4x%5, frame l%6 t%7 r%8 b%9, %10")
-            .arg(s.viewable).arg(s.client.x()).arg(s.client.y()).arg(s.size.width())
-            .arg(s.size.height()).arg(s.frame.left()).arg(s.frame.top()).arg(s.frame.right())
-            .arg(s.frame.bottom()).arg(s.netState);
+            .arg(s.viewable)
+            .arg(s.client.x())
+            .arg(s.client.y())
+            .arg(s.size.width())
+            .arg(s.size.height())
+            .arg(s.frame.left())
+            .arg(s.frame.top())
+            .arg(s.frame.right())
+            .arg(s.frame.bottom())
+            .arg(s.netState);
 }
 
-bool near(QPoint a, QPoint b, int slack) { return (a - b).manhattanLength() <= slack; }
+bool near(QPoint a, QPoint b, int slack)
+{
+    return (a - b).manhattanLength() <= slack;
+}
 
 // Counts what reaches the window itself from the real pointer.
 class PointerWatch : public QObject
@@ -170,8 +187,8 @@ void TestRealFrame::initTestCase()
     glim::installFontSubstitutes();
 
     auto wmUp = [] {
-        return tool(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                              QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        return tool(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QLatin1String("window id"));
     };
     QVERIFY2(!wmUp(), "another window manager already runs on this display");
@@ -245,11 +262,14 @@ void TestRealFrame::framelessHasNoDecorationsAndRoundCorners()
 
     // A corner pixel shows what is behind the window, a pixel further in the window's red.
     const int w = s.size.width(), h = s.size.height();
-    const struct { const char *corner; QPoint outside, inside; } corners[] = {
-        {"top left", {2, 2}, {30, 30}},
-        {"top right", {w - 3, 2}, {w - 31, 30}},
-        {"bottom left", {2, h - 3}, {30, h - 31}},
-        {"bottom right", {w - 3, h - 3}, {w - 31, h - 31}},
+    const struct {
+        const char *corner;
+        QPoint outside, inside;
+    } corners[] = {
+            {"top left", {2, 2}, {30, 30}},
+            {"top right", {w - 3, 2}, {w - 31, 30}},
+            {"bottom left", {2, h - 3}, {30, h - 31}},
+            {"bottom right", {w - 3, h - 3}, {w - 31, h - 31}},
     };
     QImage shot;
     auto colour = [&](QPoint p) { return QColor(shot.pixel(p)); };
@@ -317,17 +337,27 @@ void TestRealFrame::dragOnTheBackgroundMovesTheWindow()
         return near(s.outer(), expected, 6);
     });
     QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    QVERIFY2(followed, qPrintable(QStringLiteral("moved from %1,%2 to %3,%4 (%5), expected about %6,%7")
-                                          .arg(before.outer().x()).arg(before.outer().y())
-                                          .arg(s.outer().x()).arg(s.outer().y()).arg(describe(s))
-                                          .arg(expected.x()).arg(expected.y())));
+    QVERIFY2(followed,
+             qPrintable(QStringLiteral("moved from %1,%2 to %3,%4 (%5), expected about %6,%7")
+                                .arg(before.outer().x())
+                                .arg(before.outer().y())
+                                .arg(s.outer().x())
+                                .arg(s.outer().y())
+                                .arg(describe(s))
+                                .arg(expected.x())
+                                .arg(expected.y())));
 
     // After the release the window stays put, and the program knows where it is.
     QVERIFY(waitUntil([&] { return near(m_window->frameGeometry().topLeft(), s.outer(), 2); }));
     QVERIFY(moveTo(start + travel + QPoint(30, 30)));
     XState later;
-    QVERIFY2(waitUntil([&] { later = xstate(*m_window); return near(later.outer(), s.outer(), 2); }),
-             qPrintable(QStringLiteral("released at %1,%2, now %3").arg(s.outer().x()).arg(s.outer().y())
+    QVERIFY2(waitUntil([&] {
+                 later = xstate(*m_window);
+                 return near(later.outer(), s.outer(), 2);
+             }),
+             qPrintable(QStringLiteral("released at %1,%2, now %3")
+                                .arg(s.outer().x())
+                                .arg(s.outer().y())
                                 .arg(describe(later))));
     QVERIFY(later.viewable);
 }
@@ -338,11 +368,14 @@ void TestRealFrame::topmostSettingReachesTheWindowManager_data()
     QTest::addColumn<QString>("line2");
     QTest::addColumn<bool>("above");
     QTest::newRow("framed, on top") << QStringLiteral("True") << QStringLiteral("True") << true;
-    QTest::newRow("framed, not on top") << QStringLiteral("True") << QStringLiteral("False") << false;
-    QTest::newRow("lower case is not on top") << QStringLiteral("True") << QStringLiteral("true") << false;
+    QTest::newRow("framed, not on top")
+            << QStringLiteral("True") << QStringLiteral("False") << false;
+    QTest::newRow("lower case is not on top")
+            << QStringLiteral("True") << QStringLiteral("true") << false;
     // The first activation restyles the window that start-up has already put on top.
     QTest::newRow("frameless, on top") << QStringLiteral("False") << QStringLiteral("True") << true;
-    QTest::newRow("frameless, not on top") << QStringLiteral("False") << QStringLiteral("False") << false;
+    QTest::newRow("frameless, not on top")
+            << QStringLiteral("False") << QStringLiteral("False") << false;
 }
 
 void TestRealFrame::topmostSettingReachesTheWindowManager()
@@ -391,7 +424,8 @@ void TestRealFrame::okKeepsTheWindowShownWhereItWas()
     // frame around them.
     const XState after = xstate(*m_window);
     QVERIFY2(near(after.client, before.client, 4),
-             qPrintable(QStringLiteral("before: %1\nafter: %2").arg(describe(before), describe(after))));
+             qPrintable(QStringLiteral("before: %1\nafter: %2")
+                                .arg(describe(before), describe(after))));
     QCOMPARE(after.size, QSize(727, framed ? 406 : 403));
     // It stays so: nothing hides or moves it a moment later.
     QTest::qWait(300);

@@ -28,12 +28,32 @@ QByteArray tone(double hertz, int milliseconds)
     const int samples = kRate * milliseconds / 1000;
     QByteArray data(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * hertz * i / kRate)), data.data() + 2 * i);
+        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * hertz * i / kRate)),
+                                data.data() + 2 * i);
     QByteArray out;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
-    out += "RIFF"; u32(36 + data.size()); out += "WAVEfmt "; u32(16); u16(1); u16(1); u32(kRate);
-    u32(kRate * 2); u16(2); u16(16); out += "data"; u32(data.size()); out += data;
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
+    out += "RIFF";
+    u32(36 + data.size());
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(data.size());
+    out += data;
     return out;
 }
 
@@ -77,7 +97,11 @@ private slots:
     void clickStormExitsCleanly();
 
 private:
-    struct Run { int code = -1; bool crashed = true; QByteArray err; };
+    struct Run {
+        int code = -1;
+        bool crashed = true;
+        QByteArray err;
+    };
     Run runChild(int clicks, int gapMs, int tailMs, int timeoutMs = 20000);
     QByteArray record(int clicks, int gapMs, int tailMs);
     QByteArray recordOnce(int clicks, int gapMs, int tailMs);
@@ -87,7 +111,7 @@ private:
     QProcess m_pulse;
     QString m_server;
     fixture::DataFolder m_data;
-    static constexpr int kRow = 6;    // a row with a sound in the standard data
+    static constexpr int kRow = 6; // a row with a sound in the standard data
 };
 
 void TestRealSound::initTestCase()
@@ -111,8 +135,8 @@ void TestRealSound::initTestCase()
     for (int attempt = 0; attempt < 3 && !up; ++attempt) {
         m_pulse.start(QStringLiteral("pulseaudio"),
                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                       "--log-level=error", "-L", "module-null-sink sink_name=glimtest",
-                       "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+                       "--log-level=error", "-L", "module-null-sink sink_name=glimtest", "-L",
+                       "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
         if (!m_pulse.waitForStarted(5000))
             continue;
         for (int i = 0; i < 100 && !up && m_pulse.state() == QProcess::Running; ++i) {
@@ -186,9 +210,9 @@ QByteArray TestRealSound::recordOnce(int clicks, int gapMs, int tailMs)
     QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
                      [&] { raw += parec.readAllStandardOutput(); });
     parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    parec.start(QStringLiteral("parec"), {"-s", m_server, "-d", "glimtest.monitor", "--raw",
-                                          "--format=s16le", "--rate=44100", "--channels=1",
-                                          "--latency-msec=20"});
+    parec.start(QStringLiteral("parec"),
+                {"-s", m_server, "-d", "glimtest.monitor", "--raw", "--format=s16le",
+                 "--rate=44100", "--channels=1", "--latency-msec=20"});
     if (!parec.waitForStarted(5000))
         return {};
     // Recording has begun once parec's stream exists on the server.
@@ -201,7 +225,7 @@ QByteArray TestRealSound::recordOnce(int clicks, int gapMs, int tailMs)
         QTest::qWait(50);
     }
     const Run run = runChild(clicks, gapMs, tailMs);
-    QTest::qWait(100);   // the monitor's own latency, 20 ms asked for
+    QTest::qWait(100); // the monitor's own latency, 20 ms asked for
     parec.terminate();
     parec.waitForFinished(5000);
     raw += parec.readAllStandardOutput();
@@ -265,11 +289,13 @@ double dominantFrequency(const QVector<double> &s, int from, int to)
 
 void TestRealSound::playsTheTone()
 {
-    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", tone(880, 1000));
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm",
+                 tone(880, 1000));
     const QVector<double> s = samples(record(1, 0, 1600));
     int first = 0, last = 0;
     const int loud = loudWindows(s, &first, &last);
-    qInfo("recorded %.2f s, tone audible in %d of 100 windows of 10 ms", s.size() / double(kRate), loud);
+    qInfo("recorded %.2f s, tone audible in %d of 100 windows of 10 ms", s.size() / double(kRate),
+          loud);
     QVERIFY2(loud >= 80, qPrintable(QString::number(loud)));
     QVERIFY(loud <= 105);
     const double f = dominantFrequency(s, first, qMin(last, first + kRate / 2));
@@ -281,7 +307,8 @@ void TestRealSound::aSecondClickStartsAgain()
 {
     // Two clicks 600 ms apart: the sound restarts, so it lasts well over its 1.0 s (how much
     // depends on how late the stream starts); two sounds mixed would be twice as loud.
-    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", tone(660, 1000));
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm",
+                 tone(660, 1000));
     const QVector<double> s = samples(record(2, 600, 1800));
     int first = 0, last = 0;
     const int loud = loudWindows(s, &first, &last);
@@ -317,14 +344,16 @@ void TestRealSound::brokenFileGivesNoHang()
 
 void TestRealSound::clickStormExitsCleanly()
 {
-    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm", tone(440, 300));
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm",
+                 tone(440, 300));
     int clean = 0;
     for (int run = 0; run < 20; ++run) {
         const Run r = runChild(2000, 0, 50, 60000);
         if (!r.crashed && r.code == 0)
             ++clean;
         else
-            qWarning("run %d: code %d, crashed %d: %s", run, r.code, int(r.crashed), r.err.constData());
+            qWarning("run %d: code %d, crashed %d: %s", run, r.code, int(r.crashed),
+                     r.err.constData());
     }
     qInfo("%d of 20 runs of 2000 clicks ended cleanly", clean);
     QCOMPARE(clean, 20);

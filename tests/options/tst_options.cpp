@@ -26,7 +26,8 @@ using fixture::DataFolder;
 
 namespace {
 
-const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall", "cdBadge"};
+const char *const kViewButtons[] = {"cdFind",    "cdAbout", "cdHelp", "cd151",
+                                    "cdOptions", "cdBall",  "cdBadge"};
 
 struct Window : TestWindow {
     Window(const QString &framed, const QString &onTop) { startWithSettings(framed, onTop); }
@@ -39,16 +40,20 @@ struct Window : TestWindow {
         QFile file(data.path(QStringLiteral("data/iniopt.dat")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
-    void mouse(const char *name, QEvent::Type type, Qt::MouseButton button, QPoint at = {2, 2}) const
+    void mouse(const char *name, QEvent::Type type, Qt::MouseButton button,
+               QPoint at = {2, 2}) const
     {
         QWidget *target = get(name);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button)
-                                                                       : Qt::MouseButtons();
+        const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
         QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
                           Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
-    void move(const char *name, QPoint at = {2, 2}) const { mouse(name, QEvent::MouseMove, Qt::NoButton, at); }
+    void move(const char *name, QPoint at = {2, 2}) const
+    {
+        mouse(name, QEvent::MouseMove, Qt::NoButton, at);
+    }
     void click(const char *name, Qt::MouseButton button = Qt::LeftButton) const
     {
         mouse(name, QEvent::MouseButtonPress, button);
@@ -129,9 +134,9 @@ void TestOptions::labelButtonColours()
     QCOMPARE(w.colour("cdCancel"), kRest);
     w.move("cdOk");
     QCOMPARE(w.colour("cdOk"), kHover);
-    w.move("Label6");                 // another control: no change
+    w.move("Label6"); // another control: no change
     QCOMPARE(w.colour("cdOk"), kHover);
-    w.move("pctOptions", {20, 240});  // over the frame Shape7 around Ok: background
+    w.move("pctOptions", {20, 240}); // over the frame Shape7 around Ok: background
     QCOMPARE(w.colour("cdOk"), kRest);
     w.move("cdCancel");
     QCOMPARE(w.colour("cdCancel"), kHover);
@@ -140,7 +145,7 @@ void TestOptions::labelButtonColours()
     QCOMPARE(w.colour("cdOk"), kRest);
     w.mouse("cdCancel", QEvent::MouseButtonPress, Qt::LeftButton);
     QCOMPARE(w.colour("cdCancel"), kPressed);
-    w.move("cdCancel");               // held: stays red
+    w.move("cdCancel"); // held: stays red
     QCOMPARE(w.colour("cdCancel"), kPressed);
     w.mouse("cdCancel", QEvent::MouseButtonRelease, Qt::LeftButton);
     QCOMPARE(w.colour("cdCancel"), kRest);
@@ -161,16 +166,18 @@ void TestOptions::releaseAnywhereRunsTheAction()
     QFETCH(QString, label);
     QFETCH(Qt::MouseButton, button);
     Window w(QStringLiteral("True"), QStringLiteral("False"));
-    w.data.text(QStringLiteral("data/iniopt.dat"), {QStringLiteral("True"), QStringLiteral("True")});
+    w.data.text(QStringLiteral("data/iniopt.dat"),
+                {QStringLiteral("True"), QStringLiteral("True")});
     w.open();
     const QByteArray name = label.toLatin1();
     w.mouse(name, QEvent::MouseButtonPress, button);
     QCOMPARE(w.colour(name), kPressed);
-    w.mouse(name, QEvent::MouseButtonRelease, button, {-200, 300});   // far off the label
+    w.mouse(name, QEvent::MouseButtonRelease, button, {-200, 300}); // far off the label
     QCOMPARE(w.colour(name), kRest);
     QVERIFY(!w.get("pctOptions")->isVisible());
     // Only Ok writes the file (back to what the panel holds).
-    QCOMPARE(w.settings(), label == "cdOk" ? QByteArray("True\r\nFalse\r\n") : QByteArray("True\r\nTrue\r\n"));
+    QCOMPARE(w.settings(),
+             label == "cdOk" ? QByteArray("True\r\nFalse\r\n") : QByteArray("True\r\nTrue\r\n"));
 }
 
 void TestOptions::ok_data()
@@ -185,24 +192,33 @@ void TestOptions::ok_data()
     QTest::addColumn<QByteArray>("file");
 
     const QStringList framedOff{"frameless off", "mask none", "top off"};
-    QTest::newRow("nothing changed, framed")
-            << "True" << "False" << false << false << false << framedOff << 403 << QByteArray("True\r\nFalse\r\n");
+    QTest::newRow("nothing changed, framed") << "True"
+                                             << "False" << false << false << false << framedOff
+                                             << 403 << QByteArray("True\r\nFalse\r\n");
     QTest::newRow("nothing changed, frameless")
-            << "False" << "False" << false << false << false
-            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406 << QByteArray("False\r\nFalse\r\n");
-    QTest::newRow("to frameless")
-            << "True" << "False" << true << false << false
-            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406 << QByteArray("False\r\nFalse\r\n");
-    QTest::newRow("to framed")
-            << "False" << "False" << true << false << false << framedOff << 403 << QByteArray("True\r\nFalse\r\n");
-    QTest::newRow("on top")
-            << "True" << "False" << false << true << false
-            << QStringList({"frameless off", "mask none", "top on"}) << 403 << QByteArray("True\r\nTrue\r\n");
+            << "False"
+            << "False" << false << false << false
+            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406
+            << QByteArray("False\r\nFalse\r\n");
+    QTest::newRow("to frameless") << "True"
+                                  << "False" << true << false << false
+                                  << QStringList({"frameless on", "mask 727x406", "top off"}) << 406
+                                  << QByteArray("False\r\nFalse\r\n");
+    QTest::newRow("to framed") << "False"
+                               << "False" << true << false << false << framedOff << 403
+                               << QByteArray("True\r\nFalse\r\n");
+    QTest::newRow("on top") << "True"
+                            << "False" << false << true << false
+                            << QStringList({"frameless off", "mask none", "top on"}) << 403
+                            << QByteArray("True\r\nTrue\r\n");
     QTest::newRow("off top, frameless, by number")
-            << "True" << "True" << true << true << true
-            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406 << QByteArray("False\r\nFalse\r\n");
-    QTest::newRow("by number")
-            << "True" << "False" << false << false << true << framedOff << 403 << QByteArray("True\r\nFalse\r\n");
+            << "True"
+            << "True" << true << true << true
+            << QStringList({"frameless on", "mask 727x406", "top off"}) << 406
+            << QByteArray("False\r\nFalse\r\n");
+    QTest::newRow("by number") << "True"
+                               << "False" << false << false << true << framedOff << 403
+                               << QByteArray("True\r\nFalse\r\n");
 }
 
 void TestOptions::ok()
@@ -256,11 +272,16 @@ void TestOptions::cancel_data()
     QTest::addColumn<int>("frameClicks");
     QTest::addColumn<int>("topClicks");
     QTest::addColumn<bool>("byNumberBefore");
-    QTest::newRow("nothing touched") << "True" << "False" << 0 << 0 << false;
-    QTest::newRow("both changed") << "True" << "False" << 1 << 1 << false;
-    QTest::newRow("ticked and unticked") << "False" << "True" << 2 << 2 << false;
-    QTest::newRow("frame changed, number order kept") << "False" << "False" << 1 << 0 << true;
-    QTest::newRow("three clicks") << "True" << "True" << 3 << 1 << true;
+    QTest::newRow("nothing touched") << "True"
+                                     << "False" << 0 << 0 << false;
+    QTest::newRow("both changed") << "True"
+                                  << "False" << 1 << 1 << false;
+    QTest::newRow("ticked and unticked") << "False"
+                                         << "True" << 2 << 2 << false;
+    QTest::newRow("frame changed, number order kept") << "False"
+                                                      << "False" << 1 << 0 << true;
+    QTest::newRow("three clicks") << "True"
+                                  << "True" << 3 << 1 << true;
 }
 
 void TestOptions::cancel()
@@ -308,11 +329,15 @@ void TestOptions::cancel()
 void TestOptions::okFailures_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("named");    // what the message names
-    QTest::newRow("number list missing") << "missing" << "ininumber.dat";
-    QTest::newRow("number list short") << "short" << "input past end of file";
-    QTest::newRow("settings folder read-only") << "read-only" << "iniopt.dat";
-    QTest::newRow("disk full while writing") << "size limit" << "iniopt.dat";
+    QTest::addColumn<QString>("named"); // what the message names
+    QTest::newRow("number list missing") << "missing"
+                                         << "ininumber.dat";
+    QTest::newRow("number list short") << "short"
+                                       << "input past end of file";
+    QTest::newRow("settings folder read-only") << "read-only"
+                                               << "iniopt.dat";
+    QTest::newRow("disk full while writing") << "size limit"
+                                             << "iniopt.dat";
 }
 
 void TestOptions::okFailures()
@@ -353,7 +378,8 @@ void TestOptions::okFailures()
 
     QCOMPARE(w.settings(), before);
     QCOMPARE(w.platform.messages.size(), 1);
-    QVERIFY2(w.platform.messages.at(0).text.contains(named), qPrintable(w.platform.messages.at(0).text));
+    QVERIFY2(w.platform.messages.at(0).text.contains(named),
+             qPrintable(w.platform.messages.at(0).text));
     QCOMPARE(w.platform.messages.at(0).icon, Platform::Icon::Critical);
     // Restyled first, then the report and the end; nothing after it.
     QCOMPARE(w.platform.window, QStringList({"frameless on", "mask 727x406", "top off", "end 1"}));

@@ -32,8 +32,8 @@ const Page &page(const QString &which)
     return which == QLatin1String("help") ? help : about;
 }
 
-const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall",
-                                    "cdBadge"};
+const char *const kViewButtons[] = {"cdFind",    "cdAbout", "cdHelp", "cd151",
+                                    "cdOptions", "cdBall",  "cdBadge"};
 
 QByteArray cp1251(const QString &text)
 {
@@ -50,7 +50,10 @@ struct Window : TestWindow {
         data.bytes(QStringLiteral("data/1t.dat"), "About line 1\r\n");
     }
     bool start() { return TestWindow::start().isEmpty(); }
-    const PageScroll &scroll() const { return static_cast<PageScroller &>(osnova->pageScroller()).state(); }
+    const PageScroll &scroll() const
+    {
+        return static_cast<PageScroller &>(osnova->pageScroller()).state();
+    }
 };
 
 } // namespace
@@ -84,7 +87,7 @@ void TestPages::openAndClose()
     Window w;
     QVERIFY(w.start());
     ListBox *names = w.get<ListBox>("GlimName");
-    names->select(3);   // an entry with a sound, whose panel must come back as it was
+    names->select(3); // an entry with a sound, whose panel must come back as it was
     const QString entryTitle = w.text("lblInfo1(6)");
 
     w.click(p.button);
@@ -94,8 +97,9 @@ void TestPages::openAndClose()
     QCOMPARE(w.scroll().thumbTop, 240);
     QCOMPARE(w.scroll().thumbHeight, p.thumbHeight);
     QCOMPARE(w.scroll().step, 100);
-    QCOMPARE(w.get("shSlider2")->geometry(), QRect(w.get("shSlider2")->x(), 16, w.get("shSlider2")->width(),
-                                                   qRound(p.thumbHeight / 15.0)));
+    QCOMPARE(w.get("shSlider2")->geometry(),
+             QRect(w.get("shSlider2")->x(), 16, w.get("shSlider2")->width(),
+                   qRound(p.thumbHeight / 15.0)));
     QVERIFY(w.get(p.logo)->isVisible());
     QVERIFY(w.get("off")->isVisible());
     QCOMPARE(w.get<QLineEdit>("off")->text(), QStringLiteral("Вернитесь назад"));
@@ -126,17 +130,19 @@ void TestPages::openAndClose()
 void TestPages::pageText_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<QByteArray>("file");   // null: no file at all
+    QTest::addColumn<QByteArray>("file"); // null: no file at all
     QTest::addColumn<QString>("caption");
     for (const char *which : {"help", "about"}) {
         const auto row = [&](const char *name) {
-            return &(QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(which, name))) << QString::fromLatin1(which));
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(which, name)))
+                     << QString::fromLatin1(which));
         };
         *row("lines") << QByteArray("one\r\ntwo\r\n") << "one\r\ntwo\r\n";
         *row("last line without end") << QByteArray("one\r\ntwo") << "one\r\ntwo\r\n";
         *row("blank lines") << QByteArray("one\r\n\r\n\r\ntwo\r\n") << "one\r\n\r\n\r\ntwo\r\n";
         *row("bare CR and LF") << QByteArray("one\rtwo\nthree") << "one\r\ntwo\r\nthree\r\n";
-        *row("Cyrillic") << cp1251(QStringLiteral("Глимлинги, значки\r\n")) << "Глимлинги, значки\r\n";
+        *row("Cyrillic") << cp1251(QStringLiteral("Глимлинги, значки\r\n"))
+                         << "Глимлинги, значки\r\n";
         *row("empty file") << QByteArray("") << "";
         *row("missing file") << QByteArray() << "";
     }
@@ -205,7 +211,7 @@ void TestPages::logos()
 {
     Window w;
     QVERIFY(w.start());
-    QVERIFY(w.get("pct6")->isVisible());   // the start-up logo, no entry picked yet
+    QVERIFY(w.get("pct6")->isVisible()); // the start-up logo, no entry picked yet
 
     // The about page leaves the start-up logo alone, on show or not.
     w.click("cdAbout");
@@ -230,7 +236,7 @@ void TestPages::logos()
 
 void TestPages::links_data()
 {
-    QTest::addColumn<QString>("view");   // the button that opens it; empty: the catalogue
+    QTest::addColumn<QString>("view"); // the button that opens it; empty: the catalogue
     QTest::newRow("catalogue") << "";
     QTest::newRow("search") << "cdFind";
     QTest::newRow("help page") << "cdHelp";
@@ -252,8 +258,8 @@ void TestPages::links()
         for (const char *b : kViewButtons)
             s << w.get<QPushButton>(b)->text() + (w.get(b)->isEnabled() ? "+" : "-");
         s << w.get<QLineEdit>("off")->text() + (w.get("off")->isVisible() ? "+" : "-");
-        for (const char *panel : {"pctKont", "pctFind", "pctBadges", "pctBall", "lblInfod", "GlimName",
-                                  "Badges", "Balls", "pct6", "pctlogo"})
+        for (const char *panel : {"pctKont", "pctFind", "pctBadges", "pctBall", "lblInfod",
+                                  "GlimName", "Badges", "Balls", "pct6", "pctlogo"})
             s << QString::fromLatin1(panel) + (w.get(panel)->isVisible() ? "+" : "-");
         s << w.text("Label3") << w.text("lblInfod");
         return s;

@@ -37,7 +37,8 @@ void TestRealLinks::browserGetsTheAddress()
         QFile script(browser);
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$GLIM_OPENED\"\n");
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                              | QFileDevice::ExeOwner);
     }
     qputenv("GLIM_OPENED", record.toLocal8Bit());
     qputenv("BROWSER", browser.toLocal8Bit());
@@ -62,15 +63,17 @@ void TestRealLinks::browserGetsTheAddress()
 
     const auto opened = [&] {
         QFile file(record);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                              : QStringList();
+        return file.open(QIODevice::ReadOnly)
+                ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                : QStringList();
     };
     // The browser starts in its own time; the order of the two is not ours to fix.
     QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 2, 10000);
     QStringList got = opened();
     got.sort();
-    QCOMPARE(got, (QStringList{QStringLiteral("http://www.example.com/glimarium/"),
-                               QStringLiteral("http://www.example.org")}));
+    QCOMPARE(got,
+             (QStringList{QStringLiteral("http://www.example.com/glimarium/"),
+                          QStringLiteral("http://www.example.org")}));
 }
 
 int main(int argc, char *argv[])

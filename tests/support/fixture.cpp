@@ -85,23 +85,35 @@ QStringList DataFolder::record(int row)
 {
     if (row == 0 || row == 154 || !isEntry(row)) {
         const QString s = row == 0 ? QStringLiteral("1") : QStringLiteral("2");
-        return {QStringLiteral("Регион ") + s, QStringLiteral("Region ") + s, QStringLiteral("Chiiki ") + s,
-                QStringLiteral("—"), QStringLiteral("Умеренный"), QStringLiteral("70"),
-                QStringLiteral("20,5"), QStringLiteral("Описание региона ") + s, QStringLiteral("r") + s};
+        return {QStringLiteral("Регион ") + s, QStringLiteral("Region ") + s,
+                QStringLiteral("Chiiki ") + s, QStringLiteral("—"),
+                QStringLiteral("Умеренный"),   QStringLiteral("70"),
+                QStringLiteral("20,5"),        QStringLiteral("Описание региона ") + s,
+                QStringLiteral("r") + s};
     }
-    return {QStringLiteral("№%1 %2").arg(number(row)).arg(name(row)), QStringLiteral("English%1").arg(row),
-            QStringLiteral("Nihon%1").arg(row), QStringLiteral("Эволюция %1").arg(row), QStringLiteral("Лесной"),
-            QString::number(row), QStringLiteral("%1,5").arg(row), QStringLiteral("Описание %1").arg(row), key(row)};
+    return {QStringLiteral("№%1 %2").arg(number(row)).arg(name(row)),
+            QStringLiteral("English%1").arg(row),
+            QStringLiteral("Nihon%1").arg(row),
+            QStringLiteral("Эволюция %1").arg(row),
+            QStringLiteral("Лесной"),
+            QString::number(row),
+            QStringLiteral("%1,5").arg(row),
+            QStringLiteral("Описание %1").arg(row),
+            key(row)};
 }
 
 QStringList DataFolder::nameRows()
 {
     QStringList rows;
     for (int r = 0; r < 256; ++r) {
-        if (r == 0) rows << QStringLiteral("== Раздел 1 ==");
-        else if (r == 154) rows << QStringLiteral("== Раздел 2 ==");
-        else if (!isEntry(r)) rows << QStringLiteral("----------");
-        else rows << name(r);
+        if (r == 0)
+            rows << QStringLiteral("== Раздел 1 ==");
+        else if (r == 154)
+            rows << QStringLiteral("== Раздел 2 ==");
+        else if (!isEntry(r))
+            rows << QStringLiteral("----------");
+        else
+            rows << name(r);
     }
     return rows;
 }
@@ -127,13 +139,15 @@ void DataFolder::standard()
     text(QStringLiteral("data/ininame.dat"), nameRows());
     text(QStringLiteral("data/ininumber.dat"), numberRows());
     for (int r = 0; r < 256; ++r)
-        text(QStringLiteral("data/pid/") + recordFile(r), record(r == 1 || (r >= 153 && r <= 155) ? 154 : r));
+        text(QStringLiteral("data/pid/") + recordFile(r),
+             record(r == 1 || (r >= 153 && r <= 155) ? 154 : r));
     picture(QStringLiteral("data/ppd/r1.glm"), {40, 30}, Qt::green);
     picture(QStringLiteral("data/ppd/r2.glm"), {30, 40}, Qt::darkGreen);
     for (int r = 0; r < 256; ++r) {
         if (!isEntry(r))
             continue;
-        picture(QStringLiteral("data/ppd/") + key(r) + QStringLiteral(".glm"), {20 + r % 7, 10 + r % 5});
+        picture(QStringLiteral("data/ppd/") + key(r) + QStringLiteral(".glm"),
+                {20 + r % 7, 10 + r % 5});
         if (r % 3 == 0)
             bytes(QStringLiteral("data/dns/") + key(r) + QStringLiteral(".glm"), wav());
     }
@@ -194,12 +208,32 @@ QByteArray wav(int milliseconds)
     const int samples = rate * milliseconds / 1000;
     QByteArray data(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate)), data.data() + 2 * i);
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate)),
+                                data.data() + 2 * i);
     QByteArray out;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
-    out += "RIFF"; u32(36 + data.size()); out += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate);
-    u32(rate * 2); u16(2); u16(16); out += "data"; u32(data.size()); out += data;
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
+    out += "RIFF";
+    u32(36 + data.size());
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(data.size());
+    out += data;
     return out;
 }
 

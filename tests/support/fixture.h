@@ -18,10 +18,10 @@ public:
     DataFolder();
 
     QString programFolder() const { return m_dir.path(); }
-    QString path(const QString &relative) const;   // relative to the program folder
+    QString path(const QString &relative) const; // relative to the program folder
 
     void bytes(const QString &relative, const QByteArray &content);
-    void text(const QString &relative, const QStringList &lines);   // Windows-1251, CR LF
+    void text(const QString &relative, const QStringList &lines); // Windows-1251, CR LF
     void picture(const QString &relative, QSize size, QColor colour = Qt::blue);
     void remove(const QString &relative);
 
@@ -37,17 +37,17 @@ public:
     void viewers();
     static QStringList badgeText(int n);
     static QStringList ballText(int n);
-    static QSize badgePhotoSize(int n);    // b<n>; number 1 is larger than the picture frame
-    static QSize badgePictureSize(int n);  // a<n> of the badges
+    static QSize badgePhotoSize(int n);   // b<n>; number 1 is larger than the picture frame
+    static QSize badgePictureSize(int n); // a<n> of the badges
     static QSize ballPictureSize(int n);
 
     static QString name(int row);
     static QString key(int row) { return QStringLiteral("k%1").arg(row); }
     static QString recordFile(int row);
-    static QStringList record(int row);   // its nine lines
+    static QStringList record(int row); // its nine lines
     static QStringList nameRows();
     static QStringList numberRows();
-    static int number(int row);           // the creature number shown in number order
+    static int number(int row); // the creature number shown in number order
 
 private:
     QTemporaryDir m_dir;

@@ -9,7 +9,10 @@
 #include <QUrl>
 
 struct RecordingPlatform : glim::Platform {
-    struct Message { QString title, text; Icon icon; };
+    struct Message {
+        QString title, text;
+        Icon icon;
+    };
     QList<Message> messages;
     QStringList sounds;
     QList<QUrl> addresses;
@@ -28,14 +31,18 @@ struct RecordingPlatform : glim::Platform {
     void playSound(const QString &path) override { sounds.append(path); }
     void openAddress(const QUrl &url) override { addresses.append(url); }
     void postKeystroke(QWidget *, QChar) override { ++keystrokes; }
-    void setFrameless(QWidget *, bool on) override { window.append(on ? "frameless on" : "frameless off"); }
+    void setFrameless(QWidget *, bool on) override
+    {
+        window.append(on ? "frameless on" : "frameless off");
+    }
     void setStaysOnTop(QWidget *, bool on) override { window.append(on ? "top on" : "top off"); }
     void setWindowMask(QWidget *, const QRegion &region) override
     {
         mask = region;
         const QSize size = region.boundingRect().size();
-        window.append(region.isEmpty() ? QStringLiteral("mask none")
-                                       : QStringLiteral("mask %1x%2").arg(size.width()).arg(size.height()));
+        window.append(region.isEmpty()
+                              ? QStringLiteral("mask none")
+                              : QStringLiteral("mask %1x%2").arg(size.width()).arg(size.height()));
     }
     void startSystemMove(QWidget *) override { window.append(QStringLiteral("move")); }
     void alert() override { window.append(QStringLiteral("alert")); }

@@ -14,7 +14,7 @@
 #include <memory>
 
 struct TestWindow {
-    fixture::DataFolder data;   // fill it before start()
+    fixture::DataFolder data; // fill it before start()
     RecordingPlatform platform;
     std::unique_ptr<glim::Osnova> osnova;
 
@@ -22,8 +22,8 @@ struct TestWindow {
     // and activated when asked, which applies the frame setting. Returns start-up's error.
     QString start(const QString &programFolder = {}, bool activate = false)
     {
-        osnova = std::make_unique<glim::Osnova>(platform, programFolder.isEmpty() ? data.programFolder()
-                                                                                  : programFolder);
+        osnova = std::make_unique<glim::Osnova>(
+                platform, programFolder.isEmpty() ? data.programFolder() : programFolder);
         if (QString error = osnova->startUp(); !error.isEmpty())
             return error;
         osnova->show();
@@ -37,7 +37,7 @@ struct TestWindow {
         return {};
     }
 
-    template<typename T = QWidget> T *get(const char *name) const
+    template <typename T = QWidget> T *get(const char *name) const
     {
         T *w = osnova->findChild<T *>(QString::fromLatin1(name));
         if (!w)
@@ -47,7 +47,10 @@ struct TestWindow {
     QString text(const char *label) const { return get<QLabel>(label)->text(); }
     glim::ListBox *list(const char *name = "GlimName") const { return get<glim::ListBox>(name); }
     glim::PictureBox *box(const char *name) const { return get<glim::PictureBox>(name); }
-    void click(const char *button) const { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    void click(const char *button) const
+    {
+        QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton);
+    }
     int failures() const { return int(platform.messages.size()); }
     // A picture check box is ticked when it shows ch1's picture.
     bool ticked(const char *checkBox) const

@@ -35,21 +35,35 @@ const QString kBallOpening = QStringLiteral(
 
 const Viewer &viewer(const QString &which)
 {
-    static const Viewer badge{"cdBadge", "Значки", "Badges", "pctBadges", "lblBName",
-                              "BadgeArium готов к работе", "Фото лидера",
+    static const Viewer badge{"cdBadge",
+                              "Значки",
+                              "Badges",
+                              "pctBadges",
+                              "lblBName",
+                              "BadgeArium готов к работе",
+                              "Фото лидера",
                               "Выберите название значка...",
                               {"lblBNameE", "lblBLider", "lblBPlace", "lblBGlim"},
-                              {QString(), QString(), QString(), QString()}, true, true};
-    static const Viewer ball{"cdBall", "Глимболы", "Balls", "pctBall", "lblBaName",
-                             "BallArium готов к работе", "Изображение глимбола",
+                              {QString(), QString(), QString(), QString()},
+                              true,
+                              true};
+    static const Viewer ball{"cdBall",
+                             "Глимболы",
+                             "Balls",
+                             "pctBall",
+                             "lblBaName",
+                             "BallArium готов к работе",
+                             "Изображение глимбола",
                              "Выберите название глимбола...",
                              {"lblBaNameE", "lblBaCateg", "lblBaOpis"},
-                             {QString(), QString(), kBallOpening}, false, false};
+                             {QString(), QString(), kBallOpening},
+                             false,
+                             false};
     return which == QLatin1String("badge") ? badge : ball;
 }
 
-const char *const kViewButtons[] = {"cdFind", "cdAbout", "cdHelp", "cd151", "cdOptions", "cdBall",
-                                    "cdBadge"};
+const char *const kViewButtons[] = {"cdFind",    "cdAbout", "cdHelp", "cd151",
+                                    "cdOptions", "cdBall",  "cdBadge"};
 
 // The picture frames, in pixels.
 const QSize kFrame(233, 244);
@@ -107,22 +121,25 @@ void TestViewers::rowsBuiltIn()
     const ListBox *balls = w.list("Balls");
     QCOMPARE(balls->count(), 20);
     QCOMPARE(balls->currentIndex(), -1);
-    const QHash<int, QString> headers{{0, QStringLiteral("Категория A:")}, {5, QStringLiteral("Категория B:")},
-                                      {13, QStringLiteral("Категория C:")}, {16, QStringLiteral("Категория D:")}};
+    const QHash<int, QString> headers{{0, QStringLiteral("Категория A:")},
+                                      {5, QStringLiteral("Категория B:")},
+                                      {13, QStringLiteral("Категория C:")},
+                                      {16, QStringLiteral("Категория D:")}};
     for (int r = 0; r < 20; ++r) {
         const QString row = balls->itemText(r);
         if (headers.contains(r))
             QCOMPARE(row, headers.value(r));
         else
             QVERIFY2(row.size() > 2 && row.size() <= 12 && row.startsWith(QLatin1String("  "))
-                             && row.at(2) != QLatin1Char(' '), qPrintable(row));
+                             && row.at(2) != QLatin1Char(' '),
+                     qPrintable(row));
     }
 }
 
 void TestViewers::openAndReopen_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<bool>("visitFirst");   // opened, a row picked and closed before
+    QTest::addColumn<bool>("visitFirst"); // opened, a row picked and closed before
     QTest::newRow("badge, first opening") << "badge" << false;
     QTest::newRow("badge, after a visit") << "badge" << true;
     QTest::newRow("ball, first opening") << "ball" << false;
@@ -136,7 +153,7 @@ void TestViewers::openAndReopen()
     const Viewer &v = viewer(which);
     Window w;
     QVERIFY(w.start());
-    w.list("GlimName")->select(3);   // an entry with a sound
+    w.list("GlimName")->select(3); // an entry with a sound
     QVERIFY(w.get("cdSound")->isEnabled());
     if (visitFirst) {
         w.click(v.button);
@@ -223,7 +240,7 @@ void TestViewers::pick_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("number");   // the row that ends selected, and the files read
+    QTest::addColumn<int>("number"); // the row that ends selected, and the files read
     QTest::newRow("badge 3") << "badge" << 3 << 3;
     QTest::newRow("badge 17") << "badge" << 17 << 17;
     QTest::newRow("badge 24, the last") << "badge" << 24 << 24;
@@ -251,7 +268,7 @@ void TestViewers::pick()
     w.click(v.button);
     ListBox *list = w.list(v.list);
     if (row != 2)
-        list->select(2);   // something else shown first, so that every field must change
+        list->select(2); // something else shown first, so that every field must change
     w.get<QTimer>("tmr1")->stop();
     list->select(row);
 
@@ -261,7 +278,8 @@ void TestViewers::pick()
     const QStringList lines = badge ? DataFolder::badgeText(number) : DataFolder::ballText(number);
     for (int i = 0; i < v.fields.size(); ++i)
         QCOMPARE(w.text(v.fields.at(i)), lines.at(i));
-    const QSize photo = badge ? DataFolder::badgePhotoSize(number) : DataFolder::ballPictureSize(number);
+    const QSize photo =
+            badge ? DataFolder::badgePhotoSize(number) : DataFolder::ballPictureSize(number);
     QCOMPARE(w.box("imgGlim")->picture().size(), photo);
     QCOMPARE(w.box("imgGlim")->pictureOffset(), centred(kFrame, photo));
     if (badge) {
@@ -281,9 +299,13 @@ void TestViewers::arrowKeysSkipBlankRows()
     QVERIFY(w.start());
     w.click("cdBadge");
     ListBox *list = w.list("Badges");
-    const struct { int from; Qt::Key key; int endsOn; } steps[] = {
-        {8, Qt::Key_Down, 10}, {10, Qt::Key_Up, 10}, {14, Qt::Key_Down, 16}, {16, Qt::Key_Up, 16},
-        {11, Qt::Key_Up, 10},
+    const struct {
+        int from;
+        Qt::Key key;
+        int endsOn;
+    } steps[] = {
+            {8, Qt::Key_Down, 10}, {10, Qt::Key_Up, 10}, {14, Qt::Key_Down, 16},
+            {16, Qt::Key_Up, 16},  {11, Qt::Key_Up, 10},
     };
     for (const auto &s : steps) {
         list->select(s.from);
@@ -301,18 +323,31 @@ void TestViewers::brokenFiles_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("content");   // null: the file is removed
+    QTest::addColumn<QByteArray>("content"); // null: the file is removed
     QTest::addColumn<int>("fieldsRead");
     QTest::addColumn<bool>("photoShown");
     QTest::addColumn<bool>("badgePictureShown");
-    QTest::newRow("badge text missing") << "badge" << "data/badge/3.glm" << QByteArray() << 0 << true << true;
-    QTest::newRow("badge text short") << "badge" << "data/badge/3.glm" << QByteArray("One\r\nTwo") << 2 << true << true;
-    QTest::newRow("leader photo missing") << "badge" << "data/badge/b3.glm" << QByteArray() << 4 << false << true;
-    QTest::newRow("badge picture garbage") << "badge" << "data/badge/a3.glm" << QByteArray("not a picture") << 4 << true << false;
-    QTest::newRow("badge folder missing") << "badge" << "data/badge" << QByteArray() << 0 << false << false;
-    QTest::newRow("ball text empty") << "ball" << "data/ball/3.glm" << QByteArray("") << 0 << true << false;
-    QTest::newRow("ball text short") << "ball" << "data/ball/3.glm" << QByteArray("One\r\n") << 1 << true << false;
-    QTest::newRow("ball picture missing") << "ball" << "data/ball/a3.glm" << QByteArray() << 3 << false << false;
+    QTest::newRow("badge text missing") << "badge"
+                                        << "data/badge/3.glm" << QByteArray() << 0 << true << true;
+    QTest::newRow("badge text short")
+            << "badge"
+            << "data/badge/3.glm" << QByteArray("One\r\nTwo") << 2 << true << true;
+    QTest::newRow("leader photo missing")
+            << "badge"
+            << "data/badge/b3.glm" << QByteArray() << 4 << false << true;
+    QTest::newRow("badge picture garbage")
+            << "badge"
+            << "data/badge/a3.glm" << QByteArray("not a picture") << 4 << true << false;
+    QTest::newRow("badge folder missing") << "badge"
+                                          << "data/badge" << QByteArray() << 0 << false << false;
+    QTest::newRow("ball text empty") << "ball"
+                                     << "data/ball/3.glm" << QByteArray("") << 0 << true << false;
+    QTest::newRow("ball text short")
+            << "ball"
+            << "data/ball/3.glm" << QByteArray("One\r\n") << 1 << true << false;
+    QTest::newRow("ball picture missing")
+            << "ball"
+            << "data/ball/a3.glm" << QByteArray() << 3 << false << false;
 }
 
 void TestViewers::brokenFiles()
@@ -344,8 +379,11 @@ void TestViewers::brokenFiles()
     const QStringList lines = badge ? DataFolder::badgeText(3) : DataFolder::ballText(3);
     const QStringList shortLines = {QStringLiteral("One"), QStringLiteral("Two")};
     for (int i = 0; i < v.fields.size(); ++i) {
-        const bool textBroken = !content.isNull() && !QFileInfo(file).fileName().startsWith(QLatin1Char('a'));
-        const QString expected = i >= fieldsRead ? QString() : textBroken ? shortLines.at(i) : lines.at(i);
+        const bool textBroken =
+                !content.isNull() && !QFileInfo(file).fileName().startsWith(QLatin1Char('a'));
+        const QString expected = i >= fieldsRead ? QString()
+                : textBroken                     ? shortLines.at(i)
+                                                 : lines.at(i);
         QCOMPARE(w.text(v.fields.at(i)), expected);
     }
     QCOMPARE(!w.box("imgGlim")->picture().isNull(), photoShown);
@@ -356,7 +394,8 @@ void TestViewers::brokenFiles()
     if (!file.endsWith(QLatin1String("badge"))) {
         list->select(4);
         QCOMPARE(w.failures(), 1);
-        QCOMPARE(w.text(v.fields.at(0)), (badge ? DataFolder::badgeText(4) : DataFolder::ballText(4)).at(0));
+        QCOMPARE(w.text(v.fields.at(0)),
+                 (badge ? DataFolder::badgeText(4) : DataFolder::ballText(4)).at(0));
     }
 }
 

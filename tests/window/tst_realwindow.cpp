@@ -35,17 +35,24 @@ void TestRealWindow::appearsWithItsColours()
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
     const QImage shot = window.screen()->grabWindow(0, origin.x(), origin.y(), 727, 403).toImage();
     QCOMPARE(shot.size(), QSize(727, 403));
-    const struct { const char *what; QPoint at; QColor colour; } points[] = {
-        {"window background", {20, 200}, QColor(192, 0, 0)},
-        {"window background, right", {720, 30}, QColor(192, 0, 0)},
-        {"picture frame pct1", {49, 63}, QColor(0, 0, 0)},
-        {"picture box imgGlim", {200, 200}, QColor(255, 255, 255)},
-        {"information area", {368, 60}, QColor(0, 0, 0)},
-        {"description box", {380, 250}, QColor(0, 0, 0)},
+    const struct {
+        const char *what;
+        QPoint at;
+        QColor colour;
+    } points[] = {
+            {"window background", {20, 200}, QColor(192, 0, 0)},
+            {"window background, right", {720, 30}, QColor(192, 0, 0)},
+            {"picture frame pct1", {49, 63}, QColor(0, 0, 0)},
+            {"picture box imgGlim", {200, 200}, QColor(255, 255, 255)},
+            {"information area", {368, 60}, QColor(0, 0, 0)},
+            {"description box", {380, 250}, QColor(0, 0, 0)},
     };
     for (const auto &p : points)
         QVERIFY2(QColor(shot.pixel(p.at)) == p.colour,
-                 qPrintable(QStringLiteral("%1 at (%2, %3) is %4").arg(p.what).arg(p.at.x()).arg(p.at.y())
+                 qPrintable(QStringLiteral("%1 at (%2, %3) is %4")
+                                    .arg(p.what)
+                                    .arg(p.at.x())
+                                    .arg(p.at.y())
                                     .arg(QColor(shot.pixel(p.at)).name())));
 }
 

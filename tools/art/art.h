@@ -11,12 +11,12 @@ namespace art {
 
 // What the creature generator knows of a creature (from its content block).
 struct CreatureLook {
-    int number = 0;          // 1..251
-    QString name;            // Russian name, seeds the variation
-    QString type;            // first type of the record, e.g. "Огненный"
-    QString body;            // quadruped, biped, serpent, bird, fish, insect, floater, plant
-    QString colour;          // red, orange, yellow, green, teal, blue, purple, pink, brown, grey, white, black
-    int heightCm = 0;        // scales the figure within the frame
+    int number = 0; // 1..251
+    QString name;   // Russian name, seeds the variation
+    QString type;   // first type of the record, e.g. "Огненный"
+    QString body;   // quadruped, biped, serpent, bird, fish, insect, floater, plant
+    QString colour; // red, orange, yellow, green, teal, blue, purple, pink, brown, grey, white, black
+    int heightCm = 0; // scales the figure within the frame
 };
 
 // A creature picture, at most 220 x 230 pixels, white background.
@@ -26,16 +26,16 @@ QImage creaturePicture(const CreatureLook &look);
 QImage regionPicture(int region);
 
 // Fixed pictures of the window (sizes in pixels are the controls' sizes).
-QImage lampIdle();        // 43 x 43
-QImage lampLit();         // 43 x 43
-QImage decoration();      // 62 x 17   (l3)
-QImage titleLogo();       // 188 x 66  ("Glimarium" lettering)
-QImage largeLogo();       // 340 x 240 ("Glimarium" lettering, big)
-QImage ballIcon();        // 23 x 23
-QImage sideOrnament();    // 20 x 38   (ppka)
-QImage arrowFace();       // 10 x 11   (face of the scroll buttons)
-QImage aboutLogo();       // 235 x 246
-QByteArray cursorFile();  // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
+QImage lampIdle();       // 43 x 43
+QImage lampLit();        // 43 x 43
+QImage decoration();     // 62 x 17   (l3)
+QImage titleLogo();      // 188 x 66  ("Glimarium" lettering)
+QImage largeLogo();      // 340 x 240 ("Glimarium" lettering, big)
+QImage ballIcon();       // 23 x 23
+QImage sideOrnament();   // 20 x 38   (ppka)
+QImage arrowFace();      // 10 x 11   (face of the scroll buttons)
+QImage aboutLogo();      // 235 x 246
+QByteArray cursorFile(); // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
 
 // Badge viewer: a leader portrait (fits 233 x 244) and a badge (fits 63 x 57).
 QImage leaderPortrait(int number, const QString &leaderName);

@@ -76,11 +76,11 @@ QColor colourWord(const QString &word, bool *known)
         QRgb rgb;
     };
     static const Entry table[] = {
-        {"red", 0xE0463C},    {"orange", 0xF28A2A}, {"yellow", 0xF4CC36}, {"green", 0x5CB85A},
-        {"teal", 0x2BAEA3},   {"blue", 0x4A86D8},   {"purple", 0x8D5CC8}, {"pink", 0xF18DB9},
-        {"brown", 0x9A6A44},  {"grey", 0x959CA5},   {"gray", 0x959CA5},   {"white", 0xF5F3EE},
-        {"black", 0x3D3A48},  {"gold", 0xE2B538},   {"silver", 0xC3C8D0}, {"bronze", 0xC07A3E},
-        {"cyan", 0x45C8E0},   {"lime", 0xA6D83A},   {"navy", 0x2F4A8C},   {"crimson", 0xB8243A},
+            {"red", 0xE0463C},   {"orange", 0xF28A2A}, {"yellow", 0xF4CC36}, {"green", 0x5CB85A},
+            {"teal", 0x2BAEA3},  {"blue", 0x4A86D8},   {"purple", 0x8D5CC8}, {"pink", 0xF18DB9},
+            {"brown", 0x9A6A44}, {"grey", 0x959CA5},   {"gray", 0x959CA5},   {"white", 0xF5F3EE},
+            {"black", 0x3D3A48}, {"gold", 0xE2B538},   {"silver", 0xC3C8D0}, {"bronze", 0xC07A3E},
+            {"cyan", 0x45C8E0},  {"lime", 0xA6D83A},   {"navy", 0x2F4A8C},   {"crimson", 0xB8243A},
     };
     const QString w = word.trimmed().toLower();
     for (const Entry &e : table) {
@@ -169,11 +169,11 @@ Kind kindOf(const QString &typeWord)
         Kind kind;
     };
     static const Entry table[] = {
-        {"полевой", Kind::Field},   {"лесной", Kind::Forest},    {"огненный", Kind::Fire},
-        {"водный", Kind::Water},    {"грозовой", Kind::Storm},   {"каменный", Kind::Stone},
-        {"небесный", Kind::Sky},    {"ледяной", Kind::Ice},      {"ядовитый", Kind::Poison},
-        {"рудный", Kind::Ore},      {"сумрачный", Kind::Dusk},   {"звездный", Kind::Star},
-        {"болотный", Kind::Marsh},  {"песчаный", Kind::Sand},
+            {"полевой", Kind::Field},  {"лесной", Kind::Forest},  {"огненный", Kind::Fire},
+            {"водный", Kind::Water},   {"грозовой", Kind::Storm}, {"каменный", Kind::Stone},
+            {"небесный", Kind::Sky},   {"ледяной", Kind::Ice},    {"ядовитый", Kind::Poison},
+            {"рудный", Kind::Ore},     {"сумрачный", Kind::Dusk}, {"звездный", Kind::Star},
+            {"болотный", Kind::Marsh}, {"песчаный", Kind::Sand},
     };
     for (const Entry &e : table) {
         if (w == QString::fromUtf8(e.utf8))
@@ -418,11 +418,11 @@ QPainterPath dropPath(const QPointF &centre, double radius)
     QPainterPath path;
     const QPointF tip = centre + QPointF(0, -radius * 2.1);
     path.moveTo(tip);
-    path.cubicTo(centre + QPointF(radius * 0.35, -radius * 1.5), centre + QPointF(radius * 1.05, -radius * 0.7),
-                 centre + QPointF(radius, 0));
+    path.cubicTo(centre + QPointF(radius * 0.35, -radius * 1.5),
+                 centre + QPointF(radius * 1.05, -radius * 0.7), centre + QPointF(radius, 0));
     path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, -180);
-    path.cubicTo(centre + QPointF(-radius * 1.05, -radius * 0.7), centre + QPointF(-radius * 0.35, -radius * 1.5),
-                 tip);
+    path.cubicTo(centre + QPointF(-radius * 1.05, -radius * 0.7),
+                 centre + QPointF(-radius * 0.35, -radius * 1.5), tip);
     path.closeSubpath();
     return path;
 }
@@ -447,14 +447,15 @@ QPainterPath cloudPath(const QPointF &centre, double width, double height)
     path.addEllipse(centre + QPointF(-w * 0.28, h * 0.08), w * 0.26, h * 0.36);
     path.addEllipse(centre + QPointF(0, -h * 0.12), w * 0.3, h * 0.48);
     path.addEllipse(centre + QPointF(w * 0.27, h * 0.06), w * 0.24, h * 0.36);
-    path.addRoundedRect(QRectF(centre.x() - w * 0.45, centre.y(), w * 0.9, h * 0.42), h * 0.2, h * 0.2);
+    path.addRoundedRect(QRectF(centre.x() - w * 0.45, centre.y(), w * 0.9, h * 0.42), h * 0.2,
+                        h * 0.2);
     return path.simplified();
 }
 
 QPainterPath boltPath(const QPointF &centre, double size, double angleDeg)
 {
     const QVector<QPointF> raw = {
-        {0.18, -1.0}, {-0.42, 0.1}, {-0.02, 0.1}, {-0.2, 1.0}, {0.45, -0.18}, {0.05, -0.18},
+            {0.18, -1.0}, {-0.42, 0.1}, {-0.02, 0.1}, {-0.2, 1.0}, {0.45, -0.18}, {0.05, -0.18},
     };
     QVector<QPointF> pts;
     QTransform t;
@@ -505,12 +506,12 @@ QByteArray wavFile(const QVector<qint16> &samples, int sampleRate)
     b.append("WAVE", 4);
     b.append("fmt ", 4);
     putU32(b, 16);
-    putU16(b, 1);                                        // PCM
-    putU16(b, 1);                                        // mono
+    putU16(b, 1); // PCM
+    putU16(b, 1); // mono
     putU32(b, static_cast<quint32>(sampleRate));
-    putU32(b, static_cast<quint32>(sampleRate) * 2u);    // bytes per second
-    putU16(b, 2);                                        // block align
-    putU16(b, 16);                                       // bits per sample
+    putU32(b, static_cast<quint32>(sampleRate) * 2u); // bytes per second
+    putU16(b, 2);                                     // block align
+    putU16(b, 16);                                    // bits per sample
     b.append("data", 4);
     putU32(b, dataBytes);
     for (qint16 s : samples)

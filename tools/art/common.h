@@ -21,16 +21,20 @@ std::uint64_t mixBits(std::uint64_t x);
 std::uint64_t seedOf(const QString &text, int number, std::uint64_t salt);
 
 // A small deterministic random stream (splitmix64).
-class Rng {
+class Rng
+{
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed) : state_(seed) { }
     std::uint64_t next();
-    double unit();                         // [0, 1)
-    double range(double lo, double hi);    // [lo, hi)
-    int below(int n);                      // [0, n), 0 when n <= 0
+    double unit();                      // [0, 1)
+    double range(double lo, double hi); // [lo, hi)
+    int below(int n);                   // [0, n), 0 when n <= 0
     bool chance(double p);
     double sign() { return chance(0.5) ? 1.0 : -1.0; }
-    Rng fork(std::uint64_t salt) const { return Rng(mixBits(state_ ^ (salt * 0x9E3779B97F4A7C15ULL))); }
+    Rng fork(std::uint64_t salt) const
+    {
+        return Rng(mixBits(state_ ^ (salt * 0x9E3779B97F4A7C15ULL)));
+    }
 
 private:
     std::uint64_t state_;
@@ -39,8 +43,8 @@ private:
 // The twelve colour words of the content, plus a few metals for badges and balls.
 QColor colourWord(const QString &word, bool *known = nullptr);
 QColor mix(const QColor &a, const QColor &b, double t);
-QColor lighten(const QColor &c, double amount);   // towards white, 0..1
-QColor darken(const QColor &c, double amount);    // towards black, 0..1
+QColor lighten(const QColor &c, double amount); // towards white, 0..1
+QColor darken(const QColor &c, double amount);  // towards black, 0..1
 QColor outlineOf(const QColor &fill);
 QColor withAlpha(const QColor &c, int alpha);
 QColor jitterHue(const QColor &c, double degrees, double valueShift);
@@ -49,7 +53,20 @@ bool isVeryDark(const QColor &c);
 
 // The creature types.
 enum class Kind {
-    Field, Forest, Fire, Water, Storm, Stone, Sky, Ice, Poison, Ore, Dusk, Star, Marsh, Sand
+    Field,
+    Forest,
+    Fire,
+    Water,
+    Storm,
+    Stone,
+    Sky,
+    Ice,
+    Poison,
+    Ore,
+    Dusk,
+    Star,
+    Marsh,
+    Sand
 };
 Kind kindOf(const QString &typeWord);
 QColor kindAccent(Kind kind);

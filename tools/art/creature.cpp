@@ -52,7 +52,8 @@ void placeFigure(QPainter &p, const Style &st, double scale, double shift)
 QRectF trialBounds(const Style &st)
 {
     const int padX = int(kFrameW) / 2, padY = int(kFrameH) / 2;
-    QImage trial(int(kFrameW) + 2 * padX, int(kFrameH) + 2 * padY, QImage::Format_ARGB32_Premultiplied);
+    QImage trial(int(kFrameW) + 2 * padX, int(kFrameH) + 2 * padY,
+                 QImage::Format_ARGB32_Premultiplied);
     trial.fill(Qt::transparent);
     {
         Style copy = st;

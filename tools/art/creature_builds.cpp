@@ -14,8 +14,8 @@ namespace art::detail {
 namespace {
 
 // A rounded body: a superellipse with a hump on the back and a sag under the belly.
-QPainterPath bodyBlob(const QPointF &c, double rx, double ry, double expo, double hump, double humpAt,
-                      double sag, double widenBottom = 0.0)
+QPainterPath bodyBlob(const QPointF &c, double rx, double ry, double expo, double hump,
+                      double humpAt, double sag, double widenBottom = 0.0)
 {
     QVector<QPointF> pts;
     const int n = 44;
@@ -46,7 +46,9 @@ QPainterPath headShape(const QPointF &c, double r, int shape)
         for (int i = 0; i < 32; ++i) {
             const double a = 2.0 * kPi * i / 32;
             const double rr = r * (1.0 + 0.14 * std::sin(a));
-            pts.append(c + QPointF(std::cos(a) * rr * (1.0 + 0.1 * std::sin(a)), std::sin(a) * rr * 0.92));
+            pts.append(c
+                       + QPointF(std::cos(a) * rr * (1.0 + 0.1 * std::sin(a)),
+                                 std::sin(a) * rr * 0.92));
         }
         return smoothClosed(pts);
     }
@@ -55,7 +57,8 @@ QPainterPath headShape(const QPointF &c, double r, int shape)
 }
 
 // A head seen three-quarters from the right: ears, head (with snout), face, horns.
-void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double R, int shape, int snout)
+void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double R, int shape,
+                  int snout)
 {
     drawHeadBack(p, st, hc, R, 1.0);
     QPainterPath head = headShape(hc, R, shape);
@@ -67,13 +70,17 @@ void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double
     if (st.marking == 3) { // a mask around the eyes
         p.save();
         p.setClipPath(head);
-        fillFlat(p, ellipsePath(hc + QPointF(R * 0.2, -R * 0.14), R * 0.75, R * 0.34), st.markColour, st.markColour, 0);
+        fillFlat(p, ellipsePath(hc + QPointF(R * 0.2, -R * 0.14), R * 0.75, R * 0.34),
+                 st.markColour, st.markColour, 0);
         p.restore();
     }
     if (snout > 0) {
         p.save();
         p.setClipPath(head);
-        fillFlat(p, ellipsePath(hc + QPointF(R * (snout == 1 ? 0.85 : 1.0), R * 0.42), R * 0.55, R * 0.26), st.belly, st.belly, 0);
+        fillFlat(p,
+                 ellipsePath(hc + QPointF(R * (snout == 1 ? 0.85 : 1.0), R * 0.42), R * 0.55,
+                             R * 0.26),
+                 st.belly, st.belly, 0);
         p.restore();
     }
     p.setBrush(Qt::NoBrush);
@@ -83,8 +90,10 @@ void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double
 
     const double er = R * (st.eyeStyle == 2 ? 0.26 : st.eyeStyle == 1 ? 0.28 : 0.25);
     const double back = snout == 2 ? R * 0.06 : 0.0;
-    drawEyes(p, st, hc + QPointF(R * 0.46 - back, -R * 0.14), hc + QPointF(-R * 0.06 - back, -R * 0.16), er);
-    const QColor noseColour = isVeryDark(st.main) ? QColor(0x0C, 0x0A, 0x10) : darken(st.outline, 0.3);
+    drawEyes(p, st, hc + QPointF(R * 0.46 - back, -R * 0.14),
+             hc + QPointF(-R * 0.06 - back, -R * 0.16), er);
+    const QColor noseColour =
+            isVeryDark(st.main) ? QColor(0x0C, 0x0A, 0x10) : darken(st.outline, 0.3);
     QPointF mouthAt;
     if (snout > 0) {
         const QPointF nose = hc + QPointF(R * (snout == 1 ? 1.16 : 1.48), R * 0.16);
@@ -116,7 +125,8 @@ void drawFrontHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, doubl
     if (st.marking == 3) {
         p.save();
         p.setClipPath(head);
-        fillFlat(p, ellipsePath(hc + QPointF(0, -R * 0.7), R * 0.5, R * 0.45), st.markColour, st.markColour, 0);
+        fillFlat(p, ellipsePath(hc + QPointF(0, -R * 0.7), R * 0.5, R * 0.45), st.markColour,
+                 st.markColour, 0);
         p.restore();
     }
     p.save();
@@ -130,8 +140,10 @@ void drawFrontHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, doubl
     const double er = R * (st.eyeStyle == 2 ? 0.24 : 0.25);
     const double gap = R * 0.4;
     drawEyes(p, st, hc + QPointF(gap, -R * 0.06), hc + QPointF(-gap, -R * 0.06), er);
-    const QColor noseColour = isVeryDark(st.main) ? QColor(0x0C, 0x0A, 0x10) : darken(st.outline, 0.3);
-    fillFlat(p, ellipsePath(hc + QPointF(0, R * 0.26), R * 0.09, R * 0.06), noseColour, noseColour, 0);
+    const QColor noseColour =
+            isVeryDark(st.main) ? QColor(0x0C, 0x0A, 0x10) : darken(st.outline, 0.3);
+    fillFlat(p, ellipsePath(hc + QPointF(0, R * 0.26), R * 0.09, R * 0.06), noseColour, noseColour,
+             0);
     drawMouth(p, st, hc + QPointF(0, R * 0.45), R * 0.42);
     drawCheeks(p, st, hc + QPointF(R * 0.64, R * 0.3), hc + QPointF(-R * 0.64, R * 0.3), R * 0.15);
     drawHeadFront(p, st, hc, R, 0.0);
@@ -139,7 +151,8 @@ void drawFrontHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, doubl
     fig.top = hc + QPointF(0, -R * 0.95);
 }
 
-QPainterPath column(double x, double top, double bottom, double w, double footDx, double footRx, double footRy)
+QPainterPath column(double x, double top, double bottom, double w, double footDx, double footRx,
+                    double footRy)
 {
     QPainterPath leg;
     leg.addRoundedRect(QRectF(x - w / 2, top, w, bottom - top - footRy * 0.6), w * 0.42, w * 0.42);
@@ -194,30 +207,34 @@ Figure drawQuadruped(QPainter &p, Style &st)
 
     // Neck.
     {
-        const QPointF a(cx + bodyW * 0.28, cy - bodyH * 0.05), b = hc + QPointF(-headR * 0.1, headR * 0.3);
+        const QPointF a(cx + bodyW * 0.28, cy - bodyH * 0.05),
+                b = hc + QPointF(-headR * 0.1, headR * 0.3);
         QPointF d = b - a;
         const double len = std::hypot(d.x(), d.y());
         d /= std::max(1e-6, len);
         const QPointF n(-d.y(), d.x());
         const double wa = bodyH * 0.42, wb = headR * 0.62;
-        QPainterPath neck = smoothClosed({a + n * wa, (a + b) * 0.5 + n * (wa + wb) * 0.42, b + n * wb,
-                                          b - n * wb, (a + b) * 0.5 - n * (wa + wb) * 0.45, a - n * wa});
+        QPainterPath neck =
+                smoothClosed({a + n * wa, (a + b) * 0.5 + n * (wa + wb) * 0.42, b + n * wb,
+                              b - n * wb, (a + b) * 0.5 - n * (wa + wb) * 0.45, a - n * wa});
         fillShaded(p, neck, st.main, st.outline, st.pen);
     }
 
-    const QPainterPath torso = bodyBlob(QPointF(cx, cy), bodyW * 0.5, bodyH * 0.5, expo, hump, -0.2, 0.08);
+    const QPainterPath torso =
+            bodyBlob(QPointF(cx, cy), bodyW * 0.5, bodyH * 0.5, expo, hump, -0.2, 0.08);
     fillShaded(p, torso, st.main, st.outline, 0);
     if (st.marking != 3 || r.chance(0.5))
         drawMarkings(p, st, torso, st.marking);
     if (st.bellyPatch)
-        drawBellyPatch(p, st, torso, QPointF(cx + bodyW * 0.05, cy + bodyH * 0.45), bodyW * 0.36, bodyH * 0.3);
+        drawBellyPatch(p, st, torso, QPointF(cx + bodyW * 0.05, cy + bodyH * 0.45), bodyW * 0.36,
+                       bodyH * 0.3);
     p.setBrush(Qt::NoBrush);
     p.setPen(roundPen(st.outline, st.pen));
     p.drawPath(torso);
     fig.add(torso);
     fig.body = torso;
-    fig.back = {QPointF(cx - bodyW * 0.22, cy - bodyH * 0.5 - hump * bodyH * 0.3), QPointF(cx, cy - bodyH * 0.52),
-                QPointF(cx + bodyW * 0.2, cy - bodyH * 0.48)};
+    fig.back = {QPointF(cx - bodyW * 0.22, cy - bodyH * 0.5 - hump * bodyH * 0.3),
+                QPointF(cx, cy - bodyH * 0.52), QPointF(cx + bodyW * 0.2, cy - bodyH * 0.48)};
 
     leg(backX, false);
     leg(frontX, false);
@@ -291,7 +308,8 @@ Figure drawBiped(QPainter &p, Style &st)
     fillShaded(p, torso, st.main, st.outline, 0);
     drawMarkings(p, st, torso, st.marking == 3 ? 0 : st.marking);
     if (st.bellyPatch || merged)
-        drawBellyPatch(p, st, torso, QPointF(bx, by + bodyH * (merged ? 0.24 : 0.12)), bodyW * 0.32, bodyH * 0.3);
+        drawBellyPatch(p, st, torso, QPointF(bx, by + bodyH * (merged ? 0.24 : 0.12)), bodyW * 0.32,
+                       bodyH * 0.3);
     p.setBrush(Qt::NoBrush);
     p.setPen(roundPen(st.outline, st.pen));
     p.drawPath(torso);
@@ -308,7 +326,8 @@ Figure drawBiped(QPainter &p, Style &st)
             fig.add(arm);
         } else if (armStyle == 1 || armStyle == 3) {
             const bool raised = armStyle == 1 && side == 1;
-            const QPointF hand = raised ? s + QPointF(20, -30) : s + QPointF(side * 14, armStyle == 3 ? 40 : 30);
+            const QPointF hand =
+                    raised ? s + QPointF(20, -30) : s + QPointF(side * 14, armStyle == 3 ? 40 : 30);
             QPainterPath a;
             a.moveTo(s);
             a.quadTo(raised ? s + QPointF(22, -2) : s + QPointF(side * 14, 12), hand);
@@ -345,7 +364,8 @@ Figure drawBiped(QPainter &p, Style &st)
         const double er = R * 0.27;
         drawEyes(p, st, hc + QPointF(R * 0.42, 0), hc + QPointF(-R * 0.42, 0), er);
         drawMouth(p, st, hc + QPointF(0, R * 0.5), R * 0.45);
-        drawCheeks(p, st, hc + QPointF(R * 0.72, R * 0.35), hc + QPointF(-R * 0.72, R * 0.35), R * 0.16);
+        drawCheeks(p, st, hc + QPointF(R * 0.72, R * 0.35), hc + QPointF(-R * 0.72, R * 0.35),
+                   R * 0.16);
         drawHeadFront(p, st, QPointF(bx, by - bodyH * 0.02), bodyH * 0.5, 0.0);
         fig.mouth = hc + QPointF(0, R * 0.5);
         fig.top = QPointF(bx, by - bodyH * 0.5);
@@ -353,7 +373,8 @@ Figure drawBiped(QPainter &p, Style &st)
         const QPointF hc(bx, by - bodyH * 0.5 - headR * 0.5);
         drawFrontHead(p, st, fig, hc, headR, headKind);
     }
-    fig.back = {fig.top + QPointF(-20, 8), QPointF(bx - bodyW * 0.4, by - bodyH * 0.2), QPointF(bx + bodyW * 0.4, by - bodyH * 0.2)};
+    fig.back = {fig.top + QPointF(-20, 8), QPointF(bx - bodyW * 0.4, by - bodyH * 0.2),
+                QPointF(bx + bodyW * 0.4, by - bodyH * 0.2)};
     return fig;
 }
 
@@ -371,8 +392,8 @@ Figure drawSerpent(QPainter &p, Style &st)
     QVector<int> cuts; // chunk boundaries in sample indices, drawn in order
     const int samples = 160;
     if (pose == 0) { // waves on the ground, neck raised
-        ctrl = {{22, G - 12}, {48, G - 12 - amp}, {76, G - 12}, {104, G - 12 - amp}, {132, G - 14},
-                {156, G - 24 - amp * 0.5}, {166, G - 62}, {160, G - 100}};
+        ctrl = {{22, G - 12},  {48, G - 12 - amp},        {76, G - 12},  {104, G - 12 - amp},
+                {132, G - 14}, {156, G - 24 - amp * 0.5}, {166, G - 62}, {160, G - 100}};
         cuts = {0, samples - 1};
     } else if (pose == 1) { // a coiled pile
         const double R0 = r.range(58, 68);
@@ -381,7 +402,8 @@ Figure drawSerpent(QPainter &p, Style &st)
             const double t = i / 14.0;
             const double ang = (start + 480 * t) * kPi / 180.0;
             const double rad = R0 * (1.0 - 0.45 * t);
-            ctrl.append(QPointF(108 + rad * std::cos(ang), G - 20 - 0.34 * rad * std::sin(ang) - 26 * t));
+            ctrl.append(QPointF(108 + rad * std::cos(ang),
+                                G - 20 - 0.34 * rad * std::sin(ang) - 26 * t));
         }
         ctrl.append(QPointF(116, G - 70));
         ctrl.append(QPointF(124, G - 100));
@@ -389,14 +411,15 @@ Figure drawSerpent(QPainter &p, Style &st)
         for (int i = 0; i <= 5; ++i)
             cuts.append(std::min(samples - 1, i * samples / 5));
     } else { // rearing in an S
-        ctrl = {{24, G - 12}, {60, G - 14}, {100, G - 18}, {134, G - 34}, {130, G - 72},
-                {100, G - 96}, {104, G - 128}, {130, G - 146}};
+        ctrl = {{24, G - 12},  {60, G - 14},  {100, G - 18},  {134, G - 34},
+                {130, G - 72}, {100, G - 96}, {104, G - 128}, {130, G - 146}};
         cuts = {0, samples - 1};
     }
     const double tailW = 1.5;
     Ribbon rb = makeRibbon(ctrl, samples, [&](double t) {
         const double grow = std::min(1.0, t / 0.45);
-        return tailW + (maxW - tailW) * (1.0 - std::pow(1.0 - grow, 2.0)) - maxW * 0.12 * std::max(0.0, t - 0.85) / 0.15;
+        return tailW + (maxW - tailW) * (1.0 - std::pow(1.0 - grow, 2.0))
+                - maxW * 0.12 * std::max(0.0, t - 0.85) / 0.15;
     });
 
     const QPainterPath whole = rb.chunk(0, samples - 1);
@@ -444,7 +467,8 @@ Figure drawSerpent(QPainter &p, Style &st)
             } else if (pattern == 2) {
                 p.drawEllipse(c + toBack * 0.45, rb.width[i] * 0.13, rb.width[i] * 0.13);
             } else if (pattern == 3) {
-                const QPointF along = rb.centre[std::min(samples - 1, i + 3)] - rb.centre[std::max(0, i - 3)];
+                const QPointF along =
+                        rb.centre[std::min(samples - 1, i + 3)] - rb.centre[std::max(0, i - 3)];
                 QPainterPath d;
                 const QPointF m = c + toBack * 0.35;
                 d.moveTo(m + along * 0.5);
@@ -498,13 +522,15 @@ Figure drawSerpent(QPainter &p, Style &st)
     if (st.ears != 0 && st.ears != 5)
         st.ears = st.ears % 2 ? 5 : 0;
     if (hood) {
-        QPainterPath h = smoothClosed({hc + QPointF(-R * 1.1, R * 0.9), hc + QPointF(-R * 1.5, -R * 0.2),
-                                       hc + QPointF(-R * 0.6, -R * 1.1), hc + QPointF(R * 0.3, -R * 0.7),
-                                       hc + QPointF(R * 0.2, R * 0.9)});
+        QPainterPath h =
+                smoothClosed({hc + QPointF(-R * 1.1, R * 0.9), hc + QPointF(-R * 1.5, -R * 0.2),
+                              hc + QPointF(-R * 0.6, -R * 1.1), hc + QPointF(R * 0.3, -R * 0.7),
+                              hc + QPointF(R * 0.2, R * 0.9)});
         fillShaded(p, h, st.far, st.outline, st.pen);
         p.save();
         p.setClipPath(h);
-        fillFlat(p, ellipsePath(hc + QPointF(-R * 0.7, 0), R * 0.4, R * 0.55), st.accent, st.accent, 0);
+        fillFlat(p, ellipsePath(hc + QPointF(-R * 0.7, 0), R * 0.4, R * 0.55), st.accent, st.accent,
+                 0);
         p.restore();
         p.setPen(roundPen(st.outline, st.pen));
         p.setBrush(Qt::NoBrush);
@@ -540,7 +566,9 @@ Figure drawBird(QPainter &p, Style &st)
     const int wingKind = r.below(3);
     const int tailFeathers = 3 + r.below(3);
     const double headR = r.range(24, 31);
-    const QColor wingColour = r.chance(0.5) ? darken(st.main, 0.12) : (isVeryLight(st.main) ? st.accent : mix(st.main, st.accent, 0.55));
+    const QColor wingColour = r.chance(0.5)
+            ? darken(st.main, 0.12)
+            : (isVeryLight(st.main) ? st.accent : mix(st.main, st.accent, 0.55));
     const QColor legColour(0xE89A3A);
 
     QPointF bc;
@@ -556,7 +584,8 @@ Figure drawBird(QPainter &p, Style &st)
         bry = r.range(44, 52);
         tilt = -22;
     }
-    const QPointF hc = flying ? bc + QPointF(brx * 0.95, -bry * 0.75) : bc + QPointF(brx * 0.62, -bry * 1.0);
+    const QPointF hc =
+            flying ? bc + QPointF(brx * 0.95, -bry * 0.75) : bc + QPointF(brx * 0.62, -bry * 1.0);
     const double wingSpan = r.range(70, 92);
 
     auto wing = [&](const QPointF &root, double angle, double span, bool farWing) {
@@ -573,8 +602,10 @@ Figure drawBird(QPainter &p, Style &st)
         QPointF prev(s, -s * 0.05);
         for (int i = 1; i <= n; ++i) {
             const double f = double(i) / n;
-            const QPointF next(s * (1.0 - f), s * (0.1 + 0.12 * std::sin(f * kPi)) * (wingKind == 1 ? 0.6 : 1.0));
-            const QPointF mid = (prev + next) * 0.5 + QPointF(wingKind == 2 ? s * 0.08 : s * 0.04, s * 0.1);
+            const QPointF next(s * (1.0 - f),
+                               s * (0.1 + 0.12 * std::sin(f * kPi)) * (wingKind == 1 ? 0.6 : 1.0));
+            const QPointF mid =
+                    (prev + next) * 0.5 + QPointF(wingKind == 2 ? s * 0.08 : s * 0.04, s * 0.1);
             local.quadTo(mid, next);
             prev = next;
         }
@@ -586,18 +617,21 @@ Figure drawBird(QPainter &p, Style &st)
         p.setPen(roundPen(withAlpha(st.outline, 140), 1.2));
         for (int i = 1; i < n; ++i) {
             const double f = double(i) / n;
-            p.drawLine(t.map(QPointF(s * (1.0 - f) + s * 0.05, s * 0.12)), t.map(QPointF(s * (1.0 - f) * 0.8 + s * 0.12, -s * 0.06)));
+            p.drawLine(t.map(QPointF(s * (1.0 - f) + s * 0.05, s * 0.12)),
+                       t.map(QPointF(s * (1.0 - f) * 0.8 + s * 0.12, -s * 0.06)));
         }
         p.restore();
         fig.add(w);
     };
 
     // Tail feathers.
-    const QPointF tailRoot = flying ? bc + QPointF(-brx * 0.85, bry * 0.1) : bc + QPointF(-brx * 0.7, bry * 0.55);
+    const QPointF tailRoot =
+            flying ? bc + QPointF(-brx * 0.85, bry * 0.1) : bc + QPointF(-brx * 0.7, bry * 0.55);
     for (int i = 0; i < tailFeathers; ++i) {
         const double spreadAng = (flying ? 180 : 150) + (i - (tailFeathers - 1) / 2.0) * 14;
         const double len = r.range(34, 44) + (i == tailFeathers / 2 ? 8 : 0);
-        const QPainterPath f = ellipsePath(polar(tailRoot, len * 0.45, spreadAng), len * 0.52, 7.5, spreadAng);
+        const QPainterPath f =
+                ellipsePath(polar(tailRoot, len * 0.45, spreadAng), len * 0.52, 7.5, spreadAng);
         fillShaded(p, f, i % 2 ? wingColour : st.main, st.outline, st.pen);
         fig.add(f);
     }
@@ -634,17 +668,23 @@ Figure drawBird(QPainter &p, Style &st)
     // Body and head as one silhouette.
     QPainterPath body = ellipsePath(bc, brx, bry, tilt);
     const QPainterPath head = headShape(hc, headR, r.below(2) ? 0 : 1);
-    QPainterPath neck = smoothClosed({bc + QPointF(brx * 0.2, -bry * 0.5), hc + QPointF(-headR * 0.7, 0),
-                                      hc + QPointF(headR * 0.4, headR * 0.6), bc + QPointF(brx * 0.7, -bry * 0.1)});
+    QPainterPath neck = smoothClosed(
+            {bc + QPointF(brx * 0.2, -bry * 0.5), hc + QPointF(-headR * 0.7, 0),
+             hc + QPointF(headR * 0.4, headR * 0.6), bc + QPointF(brx * 0.7, -bry * 0.1)});
     body = body.united(neck).united(head);
     fillShaded(p, body, st.main, st.outline, 0);
-    drawBellyPatch(p, st, body, bc + (flying ? QPointF(brx * 0.3, bry * 0.45) : QPointF(brx * 0.35, bry * 0.15)), brx * 0.55, bry * 0.62);
+    drawBellyPatch(p, st, body,
+                   bc + (flying ? QPointF(brx * 0.3, bry * 0.45) : QPointF(brx * 0.35, bry * 0.15)),
+                   brx * 0.55, bry * 0.62);
     if (st.marking == 2 || st.marking == 1)
         drawMarkings(p, st, ellipsePath(bc, brx, bry, tilt), 2);
     if (st.marking == 3) {
         p.save();
         p.setClipPath(body);
-        fillFlat(p, ellipsePath(hc + QPointF(headR * 0.2, -headR * 0.1), headR * 0.8, headR * 0.32, -10), st.markColour, st.markColour, 0);
+        fillFlat(p,
+                 ellipsePath(hc + QPointF(headR * 0.2, -headR * 0.1), headR * 0.8, headR * 0.32,
+                             -10),
+                 st.markColour, st.markColour, 0);
         p.restore();
     }
     p.setBrush(Qt::NoBrush);
@@ -664,8 +704,10 @@ Figure drawBird(QPainter &p, Style &st)
     if (crestKind == 1 || crestKind == 3) {
         for (int i = 2; i >= 0; --i) {
             const QPointF base = polar(hc, headR * 0.8, -98 - i * 16);
-            const QPainterPath feather = flamePath(base, headR * 0.34, headR * (0.95 - i * 0.15), -0.7 - i * 0.2);
-            fillShaded(p, feather, i == 1 ? st.accent : st.main, i == 1 ? outlineOf(st.accent) : st.outline, st.pen * 0.85);
+            const QPainterPath feather =
+                    flamePath(base, headR * 0.34, headR * (0.95 - i * 0.15), -0.7 - i * 0.2);
+            fillShaded(p, feather, i == 1 ? st.accent : st.main,
+                       i == 1 ? outlineOf(st.accent) : st.outline, st.pen * 0.85);
             fig.add(feather);
         }
     } else if (crestKind == 2) {
@@ -677,33 +719,44 @@ Figure drawBird(QPainter &p, Style &st)
     const QPointF b0 = hc + QPointF(headR * 0.82, -headR * 0.1);
     switch (beakKind) {
     case 0:
-        beakPath = polygonPath({b0 + QPointF(-2, -headR * 0.22), b0 + QPointF(headR * 0.6, headR * 0.12), b0 + QPointF(-2, headR * 0.4)});
+        beakPath = polygonPath({b0 + QPointF(-2, -headR * 0.22),
+                                b0 + QPointF(headR * 0.6, headR * 0.12),
+                                b0 + QPointF(-2, headR * 0.4)});
         break;
     case 1:
-        beakPath = polygonPath({b0 + QPointF(-2, -headR * 0.16), b0 + QPointF(headR * 1.05, headR * 0.16), b0 + QPointF(-2, headR * 0.3)});
+        beakPath = polygonPath({b0 + QPointF(-2, -headR * 0.16),
+                                b0 + QPointF(headR * 1.05, headR * 0.16),
+                                b0 + QPointF(-2, headR * 0.3)});
         break;
     case 2:
         beakPath.moveTo(b0 + QPointF(-2, -headR * 0.24));
-        beakPath.quadTo(b0 + QPointF(headR * 0.7, -headR * 0.25), b0 + QPointF(headR * 0.62, headR * 0.38));
+        beakPath.quadTo(b0 + QPointF(headR * 0.7, -headR * 0.25),
+                        b0 + QPointF(headR * 0.62, headR * 0.38));
         beakPath.quadTo(b0 + QPointF(headR * 0.42, headR * 0.2), b0 + QPointF(-2, headR * 0.36));
         beakPath.closeSubpath();
         break;
     default:
-        beakPath.addRoundedRect(QRectF(b0.x() - 4, b0.y() - headR * 0.1, headR * 0.75, headR * 0.36), headR * 0.18, headR * 0.18);
+        beakPath.addRoundedRect(
+                QRectF(b0.x() - 4, b0.y() - headR * 0.1, headR * 0.75, headR * 0.36), headR * 0.18,
+                headR * 0.18);
         break;
     }
     fillShaded(p, beakPath, st.beak, darken(st.beak, 0.45), st.pen * 0.9);
     p.setPen(roundPen(darken(st.beak, 0.45), 1.2));
-    p.drawLine(b0 + QPointF(0, headR * 0.12), b0 + QPointF(headR * (beakKind == 1 ? 0.8 : 0.4), headR * 0.14));
+    p.drawLine(b0 + QPointF(0, headR * 0.12),
+               b0 + QPointF(headR * (beakKind == 1 ? 0.8 : 0.4), headR * 0.14));
     fig.add(beakPath);
 
     const double er = headR * (st.eyeStyle == 2 ? 0.24 : 0.26);
-    drawEyes(p, st, hc + QPointF(headR * 0.36, -headR * 0.18), hc + QPointF(-headR * 0.18, -headR * 0.2), er);
-    drawCheeks(p, st, hc + QPointF(headR * 0.55, headR * 0.4), hc + QPointF(-headR * 0.35, headR * 0.35), headR * 0.15);
+    drawEyes(p, st, hc + QPointF(headR * 0.36, -headR * 0.18),
+             hc + QPointF(-headR * 0.18, -headR * 0.2), er);
+    drawCheeks(p, st, hc + QPointF(headR * 0.55, headR * 0.4),
+               hc + QPointF(-headR * 0.35, headR * 0.35), headR * 0.15);
     fig.top = hc + QPointF(0, -headR);
     fig.mouth = b0 + QPointF(headR * 0.4, 0);
     fig.floating = flying;
-    fig.back = {bc + QPointF(-brx * 0.3, -bry * 0.9), bc + QPointF(0, -bry), hc + QPointF(-headR * 0.4, -headR * 0.8)};
+    fig.back = {bc + QPointF(-brx * 0.3, -bry * 0.9), bc + QPointF(0, -bry),
+                hc + QPointF(-headR * 0.4, -headR * 0.8)};
     return fig;
 }
 
@@ -729,7 +782,8 @@ Figure drawFish(QPainter &p, Style &st)
         const double a = 2.0 * kPi * i / 40;
         const double cs = std::cos(a);
         const double f = 1.0 - taper * std::pow((1.0 - cs) * 0.5, 1.6);
-        pts.append(QPointF(cx + L * 0.5 * cs, cy + H * 0.5 * std::sin(a) * f + (std::sin(a) > 0 ? H * 0.04 : 0)));
+        pts.append(QPointF(cx + L * 0.5 * cs,
+                           cy + H * 0.5 * std::sin(a) * f + (std::sin(a) > 0 ? H * 0.04 : 0)));
     }
     const QPainterPath body = smoothClosed(pts);
     const double tailX = cx - L * 0.5 + 6;
@@ -742,7 +796,8 @@ Figure drawFish(QPainter &p, Style &st)
         p.setPen(roundPen(withAlpha(finLine, 120), 1.1));
         const QRectF b = f.boundingRect();
         for (int i = 1; i < 6; ++i)
-            p.drawLine(QPointF(b.left() + b.width() * i / 6.0, b.top()), QPointF(b.center().x(), b.bottom() + b.height()));
+            p.drawLine(QPointF(b.left() + b.width() * i / 6.0, b.top()),
+                       QPointF(b.center().x(), b.bottom() + b.height()));
         p.restore();
         fig.add(f);
     };
@@ -752,22 +807,40 @@ Figure drawFish(QPainter &p, Style &st)
     const double T = r.range(34, 46);
     switch (tailKind) {
     case 0: // forked
-        tailFin = smoothClosed({{tailX + 4, cy - tailH}, {tailX - T, cy - T * 0.95}, {tailX - T * 0.5, cy},
-                                {tailX - T, cy + T * 0.95}, {tailX + 4, cy + tailH}}, 0.25);
+        tailFin = smoothClosed({{tailX + 4, cy - tailH},
+                                {tailX - T, cy - T * 0.95},
+                                {tailX - T * 0.5, cy},
+                                {tailX - T, cy + T * 0.95},
+                                {tailX + 4, cy + tailH}},
+                               0.25);
         break;
     case 1: // round fan
-        tailFin = smoothClosed({{tailX + 4, cy - tailH * 0.8}, {tailX - T * 0.6, cy - T * 0.75}, {tailX - T * 1.05, cy},
-                                {tailX - T * 0.6, cy + T * 0.75}, {tailX + 4, cy + tailH * 0.8}}, 0.5);
+        tailFin = smoothClosed({{tailX + 4, cy - tailH * 0.8},
+                                {tailX - T * 0.6, cy - T * 0.75},
+                                {tailX - T * 1.05, cy},
+                                {tailX - T * 0.6, cy + T * 0.75},
+                                {tailX + 4, cy + tailH * 0.8}},
+                               0.5);
         break;
     case 2: // crescent
-        tailFin = smoothClosed({{tailX + 4, cy - tailH * 0.6}, {tailX - T * 0.7, cy - T * 1.05}, {tailX - T * 0.42, cy - T * 0.3},
-                                {tailX - T * 0.36, cy}, {tailX - T * 0.42, cy + T * 0.3}, {tailX - T * 0.7, cy + T * 1.05},
-                                {tailX + 4, cy + tailH * 0.6}}, 0.35);
+        tailFin = smoothClosed({{tailX + 4, cy - tailH * 0.6},
+                                {tailX - T * 0.7, cy - T * 1.05},
+                                {tailX - T * 0.42, cy - T * 0.3},
+                                {tailX - T * 0.36, cy},
+                                {tailX - T * 0.42, cy + T * 0.3},
+                                {tailX - T * 0.7, cy + T * 1.05},
+                                {tailX + 4, cy + tailH * 0.6}},
+                               0.35);
         break;
     default: // long veil
-        tailFin = smoothClosed({{tailX + 4, cy - tailH}, {tailX - T * 0.7, cy - T * 0.6}, {tailX - T * 1.3, cy - T * 0.2},
-                                {tailX - T * 1.1, cy + T * 0.3}, {tailX - T * 1.35, cy + T * 0.8}, {tailX - T * 0.4, cy + T * 0.55},
-                                {tailX + 4, cy + tailH}}, 0.5);
+        tailFin = smoothClosed({{tailX + 4, cy - tailH},
+                                {tailX - T * 0.7, cy - T * 0.6},
+                                {tailX - T * 1.3, cy - T * 0.2},
+                                {tailX - T * 1.1, cy + T * 0.3},
+                                {tailX - T * 1.35, cy + T * 0.8},
+                                {tailX - T * 0.4, cy + T * 0.55},
+                                {tailX + 4, cy + tailH}},
+                               0.5);
         break;
     }
     fin(tailFin);
@@ -777,10 +850,16 @@ Figure drawFish(QPainter &p, Style &st)
     QPainterPath dorsal;
     const double topY = cy - H * 0.5;
     if (dorsalKind == 0) {
-        dorsal = smoothClosed({{cx - L * 0.22, topY + 10}, {cx - L * 0.12, topY - H * 0.36}, {cx + L * 0.12, topY + 6}}, 0.35);
+        dorsal = smoothClosed({{cx - L * 0.22, topY + 10},
+                               {cx - L * 0.12, topY - H * 0.36},
+                               {cx + L * 0.12, topY + 6}},
+                              0.35);
     } else if (dorsalKind == 1) {
-        dorsal = smoothClosed({{cx - L * 0.3, topY + 14}, {cx - L * 0.22, topY - H * 0.28}, {cx, topY - H * 0.34},
-                               {cx + L * 0.15, topY + 4}}, 0.5);
+        dorsal = smoothClosed({{cx - L * 0.3, topY + 14},
+                               {cx - L * 0.22, topY - H * 0.28},
+                               {cx, topY - H * 0.34},
+                               {cx + L * 0.15, topY + 4}},
+                              0.5);
     } else {
         QVector<QPointF> spikes;
         for (int i = 0; i <= 8; ++i) {
@@ -790,13 +869,17 @@ Figure drawFish(QPainter &p, Style &st)
         dorsal = polygonPath(spikes);
     }
     fin(dorsal);
-    fin(smoothClosed({{cx - L * 0.05, cy + H * 0.42}, {cx - L * 0.14, cy + H * 0.72}, {cx + L * 0.08, cy + H * 0.45}}, 0.4));
+    fin(smoothClosed({{cx - L * 0.05, cy + H * 0.42},
+                      {cx - L * 0.14, cy + H * 0.72},
+                      {cx + L * 0.08, cy + H * 0.45}},
+                     0.4));
 
     // Body.
     fillShaded(p, body, st.main, st.outline, 0);
     p.save();
     p.setClipPath(body);
-    fillFlat(p, ellipsePath(QPointF(cx + L * 0.06, cy + H * 0.42), L * 0.46, H * 0.3), st.belly, st.belly, 0);
+    fillFlat(p, ellipsePath(QPointF(cx + L * 0.06, cy + H * 0.42), L * 0.46, H * 0.3), st.belly,
+             st.belly, 0);
     if (st.marking == 1 || st.marking == 4) { // vertical bands
         p.setPen(roundPen(st.markColour, L * 0.06));
         for (int i = 0; i < 3; ++i) {
@@ -808,7 +891,8 @@ Figure drawFish(QPainter &p, Style &st)
         p.setPen(Qt::NoPen);
         p.setBrush(st.markColour);
         for (int i = 0; i < 8; ++i)
-            p.drawEllipse(QPointF(cx + L * m.range(-0.35, 0.15), cy + H * m.range(-0.35, 0.15)), 4.5, 4.5);
+            p.drawEllipse(QPointF(cx + L * m.range(-0.35, 0.15), cy + H * m.range(-0.35, 0.15)),
+                          4.5, 4.5);
     } else if (st.marking == 3 || st.marking == 0) { // scales
         p.setBrush(Qt::NoBrush);
         p.setPen(roundPen(withAlpha(st.outline, 90), 1.3));
@@ -832,7 +916,8 @@ Figure drawFish(QPainter &p, Style &st)
     if (puffy) { // small soft spines
         for (int i = 0; i < 10; ++i) {
             const double a = -150 + i * 24;
-            const QPointF base(cx + L * 0.5 * std::cos(a * kPi / 180) * 0.92, cy + H * 0.5 * std::sin(a * kPi / 180) * 0.92);
+            const QPointF base(cx + L * 0.5 * std::cos(a * kPi / 180) * 0.92,
+                               cy + H * 0.5 * std::sin(a * kPi / 180) * 0.92);
             QPainterPath s;
             s.moveTo(polar(base, 4, a - 90));
             s.lineTo(polar(base, 9, a));
@@ -848,7 +933,11 @@ Figure drawFish(QPainter &p, Style &st)
     gill.moveTo(headX, cy - H * 0.28);
     gill.quadTo(headX - 10, cy, headX, cy + H * 0.26);
     p.drawPath(gill);
-    fin(smoothClosed({{headX - 4, cy + 4}, {headX - 30, cy - 4}, {headX - 34, cy + 14}, {headX - 6, cy + 14}}, 0.5));
+    fin(smoothClosed({{headX - 4, cy + 4},
+                      {headX - 30, cy - 4},
+                      {headX - 34, cy + 14},
+                      {headX - 6, cy + 14}},
+                     0.5));
 
     // Face.
     const QPointF eye(cx + L * 0.3, cy - H * 0.1);
@@ -857,8 +946,10 @@ Figure drawFish(QPainter &p, Style &st)
     if (st.eyeCount != 1)
         drawEye(p, st, eye + QPointF(-er * 1.6, -er * 0.25), er * 0.7, true);
     const QPointF mouth(cx + L * 0.47, cy + H * 0.1);
-    fillFlat(p, ellipsePath(mouth, 4.5, 3.2), QColor(0xE8707E), darken(QColor(0xE8707E), 0.45), 1.3);
-    drawCheeks(p, st, eye + QPointF(er * 0.6, er * 1.3), eye + QPointF(-er * 1.8, er * 1.2), er * 0.45);
+    fillFlat(p, ellipsePath(mouth, 4.5, 3.2), QColor(0xE8707E), darken(QColor(0xE8707E), 0.45),
+             1.3);
+    drawCheeks(p, st, eye + QPointF(er * 0.6, er * 1.3), eye + QPointF(-er * 1.8, er * 1.2),
+               er * 0.45);
     if (whiskers) {
         p.setPen(roundPen(st.outline, 1.6));
         p.setBrush(Qt::NoBrush);
@@ -952,7 +1043,8 @@ Figure drawInsect(QPainter &p, Style &st)
             const double t = double(i) / (segs - 1);
             const double rad = R0 * (0.7 + 0.3 * t);
             const double x = 40 + t * 128;
-            const double y = G - rad - 4 - (i == segs - 1 ? 22 : 0) - 8 * std::sin(t * kPi * 1.5) * (i < segs - 1 ? 1 : 0);
+            const double y = G - rad - 4 - (i == segs - 1 ? 22 : 0)
+                    - 8 * std::sin(t * kPi * 1.5) * (i < segs - 1 ? 1 : 0);
             centres.append(QPointF(x, y));
             radii.append(rad);
         }
@@ -967,12 +1059,19 @@ Figure drawInsect(QPainter &p, Style &st)
                     tube(p, leg, legColour, legLine, 4, 1.1);
                 }
             }
-            fillShaded(p, s, head ? st.main : (i % 2 ? st.main : lighten(st.main, 0.08)), st.outline, 0);
+            fillShaded(p, s, head ? st.main : (i % 2 ? st.main : lighten(st.main, 0.08)),
+                       st.outline, 0);
             p.save();
             p.setClipPath(s);
-            fillFlat(p, ellipsePath(centres[i] + QPointF(0, radii[i] * 0.75), radii[i], radii[i] * 0.4), st.belly, st.belly, 0);
+            fillFlat(
+                    p,
+                    ellipsePath(centres[i] + QPointF(0, radii[i] * 0.75), radii[i], radii[i] * 0.4),
+                    st.belly, st.belly, 0);
             if (!head && st.marking != 0)
-                fillFlat(p, ellipsePath(centres[i] + QPointF(0, -radii[i] * 0.35), radii[i] * 0.25, radii[i] * 0.25), st.markColour, st.markColour, 0);
+                fillFlat(p,
+                         ellipsePath(centres[i] + QPointF(0, -radii[i] * 0.35), radii[i] * 0.25,
+                                     radii[i] * 0.25),
+                         st.markColour, st.markColour, 0);
             p.restore();
             p.setBrush(Qt::NoBrush);
             p.setPen(roundPen(st.outline, st.pen));
@@ -987,9 +1086,11 @@ Figure drawInsect(QPainter &p, Style &st)
         }
         const QPointF hc = centres.last();
         const double R = radii.last();
-        drawEyes(p, st, hc + QPointF(R * 0.45, -R * 0.1), hc + QPointF(-R * 0.05, -R * 0.12), R * 0.26);
+        drawEyes(p, st, hc + QPointF(R * 0.45, -R * 0.1), hc + QPointF(-R * 0.05, -R * 0.12),
+                 R * 0.26);
         drawMouth(p, st, hc + QPointF(R * 0.45, R * 0.42), R * 0.4);
-        drawCheeks(p, st, hc + QPointF(R * 0.7, R * 0.3), hc + QPointF(-R * 0.2, R * 0.3), R * 0.15);
+        drawCheeks(p, st, hc + QPointF(R * 0.7, R * 0.3), hc + QPointF(-R * 0.2, R * 0.3),
+                   R * 0.15);
         fig.top = hc + QPointF(0, -R);
         fig.mouth = hc + QPointF(R * 0.45, R * 0.42);
         fig.tailTip = centres.first() + QPointF(-radii.first(), -radii.first() * 0.4);
@@ -1024,10 +1125,12 @@ Figure drawInsect(QPainter &p, Style &st)
         }
     };
 
-    const QColor wingBase = form == 2 ? (r.chance(0.5) ? st.accent : lighten(st.main, 0.35)) : QColor(0xDCEFFF);
+    const QColor wingBase =
+            form == 2 ? (r.chance(0.5) ? st.accent : lighten(st.main, 0.35)) : QColor(0xDCEFFF);
     auto wings = [&](bool farWing) {
         if (form == 1) {
-            const QPainterPath w = ellipsePath(thorax + QPointF(-30 + (farWing ? 8 : 0), -34), 40, 15, -28 + (farWing ? -16 : 0));
+            const QPainterPath w = ellipsePath(thorax + QPointF(-30 + (farWing ? 8 : 0), -34), 40,
+                                               15, -28 + (farWing ? -16 : 0));
             p.setPen(roundPen(QColor(0x7FA6C8), 1.6));
             p.setBrush(QColor(220, 238, 255, farWing ? 150 : 170));
             p.drawPath(w);
@@ -1041,18 +1144,24 @@ Figure drawInsect(QPainter &p, Style &st)
             fig.add(w);
         } else if (form == 2) {
             const double lift = farWing ? -10 : 0;
-            QPainterPath up = smoothClosed({thorax + QPointF(-4, -8), thorax + QPointF(-20 + lift, -70), thorax + QPointF(-62 + lift, -88),
-                                            thorax + QPointF(-70 + lift, -56), thorax + QPointF(-40, -16)});
-            QPainterPath low = smoothClosed({thorax + QPointF(-6, -2), thorax + QPointF(-46 + lift, -16), thorax + QPointF(-62 + lift, 6),
-                                             thorax + QPointF(-36, 16)});
+            QPainterPath up =
+                    smoothClosed({thorax + QPointF(-4, -8), thorax + QPointF(-20 + lift, -70),
+                                  thorax + QPointF(-62 + lift, -88),
+                                  thorax + QPointF(-70 + lift, -56), thorax + QPointF(-40, -16)});
+            QPainterPath low =
+                    smoothClosed({thorax + QPointF(-6, -2), thorax + QPointF(-46 + lift, -16),
+                                  thorax + QPointF(-62 + lift, 6), thorax + QPointF(-36, 16)});
             for (const QPainterPath &w : {low, up}) {
                 const QColor c = farWing ? darken(wingBase, 0.15) : wingBase;
                 fillShaded(p, w, c, outlineOf(c), st.pen);
                 p.save();
                 p.setClipPath(w);
                 const QRectF b = w.boundingRect();
-                fillFlat(p, ellipsePath(QPointF(b.left() + b.width() * 0.4, b.top() + b.height() * 0.4), b.width() * 0.16, b.height() * 0.14),
-                         st.main, outlineOf(st.main), 1.4);
+                fillFlat(
+                        p,
+                        ellipsePath(QPointF(b.left() + b.width() * 0.4, b.top() + b.height() * 0.4),
+                                    b.width() * 0.16, b.height() * 0.14),
+                        st.main, outlineOf(st.main), 1.4);
                 p.setBrush(Qt::NoBrush);
                 p.setPen(roundPen(withAlpha(outlineOf(c), 200), 3));
                 p.drawPath(w);
@@ -1070,25 +1179,31 @@ Figure drawInsect(QPainter &p, Style &st)
     // Abdomen.
     QPainterPath abd = ellipsePath(abdomen, arx, ary, abdTilt);
     if (r.chance(0.35)) // a pointed tip
-        abd = abd.united(smoothClosed({abdomen + QPointF(-arx * 0.7, -ary * 0.3), abdomen + QPointF(-arx * 1.25, ary * 0.3),
-                                       abdomen + QPointF(-arx * 0.6, ary * 0.5)}, 0.3));
+        abd = abd.united(smoothClosed({abdomen + QPointF(-arx * 0.7, -ary * 0.3),
+                                       abdomen + QPointF(-arx * 1.25, ary * 0.3),
+                                       abdomen + QPointF(-arx * 0.6, ary * 0.5)},
+                                      0.3));
     fillShaded(p, abd, st.main, st.outline, 0);
     p.save();
     p.setClipPath(abd);
     if (form == 0) { // the split of the wing cases and a shine
         p.setPen(roundPen(st.outline, st.pen));
-        p.drawLine(abdomen + QPointF(arx * 0.9, -ary * 0.5), abdomen + QPointF(-arx * 1.1, -ary * 0.1));
+        p.drawLine(abdomen + QPointF(arx * 0.9, -ary * 0.5),
+                   abdomen + QPointF(-arx * 1.1, -ary * 0.1));
         if (st.marking != 0) {
             p.setPen(Qt::NoPen);
             p.setBrush(st.markColour);
             for (int i = 0; i < 3; ++i)
-                p.drawEllipse(abdomen + QPointF(-arx * 0.5 + i * arx * 0.45, -ary * 0.15 + (i % 2) * 8), 6, 6);
+                p.drawEllipse(
+                        abdomen + QPointF(-arx * 0.5 + i * arx * 0.45, -ary * 0.15 + (i % 2) * 8),
+                        6, 6);
         }
     } else {
         p.setPen(roundPen(st.markColour, arx * 0.16));
         for (int i = 0; i < 3; ++i) {
             const double x = abdomen.x() - arx * 0.55 + i * arx * 0.42;
-            p.drawLine(QPointF(x + 8, abdomen.y() - ary * 1.2), QPointF(x - 6, abdomen.y() + ary * 1.2));
+            p.drawLine(QPointF(x + 8, abdomen.y() - ary * 1.2),
+                       QPointF(x - 6, abdomen.y() + ary * 1.2));
         }
     }
     p.restore();
@@ -1099,7 +1214,8 @@ Figure drawInsect(QPainter &p, Style &st)
     fig.add(abd);
     fig.body = abd;
     fig.tailTip = abdomen + QPointF(-arx * 0.95, -ary * 0.4);
-    fig.back = {abdomen + QPointF(-arx * 0.3, -ary * 0.95), abdomen + QPointF(arx * 0.3, -ary * 1.0)};
+    fig.back = {abdomen + QPointF(-arx * 0.3, -ary * 0.95),
+                abdomen + QPointF(arx * 0.3, -ary * 1.0)};
 
     const QPainterPath th = ellipsePath(thorax, 24, 21);
     fillShaded(p, th, st.far, st.outline, st.pen);
@@ -1119,7 +1235,8 @@ Figure drawInsect(QPainter &p, Style &st)
         m.quadTo(a + QPointF(10, 2), a + QPointF(8, 10 - k * 4));
         tube(p, m, st.horn, darken(st.horn, 0.45), 3, 1.1);
     }
-    drawEyes(p, st, hc + QPointF(headR * 0.45, -headR * 0.15), hc + QPointF(-headR * 0.05, -headR * 0.18), headR * 0.3);
+    drawEyes(p, st, hc + QPointF(headR * 0.45, -headR * 0.15),
+             hc + QPointF(-headR * 0.05, -headR * 0.18), headR * 0.3);
     drawMouth(p, st, hc + QPointF(headR * 0.4, headR * 0.45), headR * 0.36);
     fig.top = hc + QPointF(0, -headR);
     fig.mouth = hc + QPointF(headR * 0.8, headR * 0.4);
@@ -1153,7 +1270,8 @@ Figure drawFloater(QPainter &p, Style &st)
     // Tentacles hang behind the body.
     const QColor tentColour = lighten(st.main, 0.15);
     for (int i = 0; i < tentacles; ++i) {
-        const double x = c.x() - R * 0.6 + (tentacles == 1 ? 0.6 : 1.2) * R * i / std::max(1, tentacles - 1);
+        const double x =
+                c.x() - R * 0.6 + (tentacles == 1 ? 0.6 : 1.2) * R * i / std::max(1, tentacles - 1);
         const double len = r.range(50, 78) * (form == 1 ? 1.0 : 0.6);
         const double phase = r.range(0, kPi * 2);
         QVector<QPointF> pts;
@@ -1170,7 +1288,8 @@ Figure drawFloater(QPainter &p, Style &st)
     case 1: {
         QPainterPath dome;
         dome.moveTo(c.x() - R * 1.05, c.y() + R * 0.35);
-        dome.cubicTo(c.x() - R * 1.1, c.y() - R * 1.2, c.x() + R * 1.1, c.y() - R * 1.2, c.x() + R * 1.05, c.y() + R * 0.35);
+        dome.cubicTo(c.x() - R * 1.1, c.y() - R * 1.2, c.x() + R * 1.1, c.y() - R * 1.2,
+                     c.x() + R * 1.05, c.y() + R * 0.35);
         for (int i = 5; i >= 0; --i) {
             const double x0 = c.x() - R * 1.05 + R * 2.1 * (i + 1) / 6.0;
             const double x1 = c.x() - R * 1.05 + R * 2.1 * i / 6.0;
@@ -1181,24 +1300,25 @@ Figure drawFloater(QPainter &p, Style &st)
         break;
     }
     case 2:
-        body = smoothClosed({c + QPointF(0, -R * 1.05), c + QPointF(R * 0.95, -R * 0.35), c + QPointF(R * 0.6, R * 0.6),
-                             c + QPointF(0, R * 0.95), c + QPointF(-R * 0.6, R * 0.6), c + QPointF(-R * 0.95, -R * 0.35)});
+        body = smoothClosed({c + QPointF(0, -R * 1.05), c + QPointF(R * 0.95, -R * 0.35),
+                             c + QPointF(R * 0.6, R * 0.6), c + QPointF(0, R * 0.95),
+                             c + QPointF(-R * 0.6, R * 0.6), c + QPointF(-R * 0.95, -R * 0.35)});
         break;
     case 3:
         body = ellipsePath(c, R * 0.9, R * 0.78);
         for (int i = 0; i < 7; ++i)
-            body = body.united(ellipsePath(polar(c, R * 0.72, i * 360.0 / 7 + 10), R * 0.36, R * 0.36));
+            body = body.united(
+                    ellipsePath(polar(c, R * 0.72, i * 360.0 / 7 + 10), R * 0.36, R * 0.36));
         break;
-    default:
-        body = ellipsePath(c, R, R * 0.96);
-        break;
+    default: body = ellipsePath(c, R, R * 0.96); break;
     }
 
     // Side fins and the ring's far half go behind the body.
     const bool ring = topper == 4;
     if (topper == 3) {
         for (int side = -1; side <= 1; side += 2) {
-            const QPainterPath f = ellipsePath(c + QPointF(side * R * 0.95, -R * 0.1), R * 0.38, R * 0.18, side * -25);
+            const QPainterPath f = ellipsePath(c + QPointF(side * R * 0.95, -R * 0.1), R * 0.38,
+                                               R * 0.18, side * -25);
             fillShaded(p, f, st.accent, outlineOf(st.accent), st.pen);
             fig.add(f);
         }
@@ -1239,7 +1359,8 @@ Figure drawFloater(QPainter &p, Style &st)
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(st.markColour, 200));
         for (int i = 0; i < 6; ++i)
-            p.drawEllipse(polar(c, R * m.range(0.55, 0.85), -160 + i * 28 + m.range(-8, 8)), R * 0.09, R * 0.09);
+            p.drawEllipse(polar(c, R * m.range(0.55, 0.85), -160 + i * 28 + m.range(-8, 8)),
+                          R * 0.09, R * 0.09);
     } else if (st.marking == 1 || st.marking == 4) {
         p.setBrush(Qt::NoBrush);
         p.setPen(roundPen(withAlpha(st.markColour, 200), 4));
@@ -1280,7 +1401,8 @@ Figure drawFloater(QPainter &p, Style &st)
     const double er = R * (st.eyeStyle == 2 ? 0.16 : 0.19);
     drawEyes(p, st, face + QPointF(R * 0.34, -R * 0.1), face + QPointF(-R * 0.34, -R * 0.1), er);
     drawMouth(p, st, face + QPointF(0, R * 0.28), R * 0.32);
-    drawCheeks(p, st, face + QPointF(R * 0.58, R * 0.18), face + QPointF(-R * 0.58, R * 0.18), R * 0.12);
+    drawCheeks(p, st, face + QPointF(R * 0.58, R * 0.18), face + QPointF(-R * 0.58, R * 0.18),
+               R * 0.12);
     fig.top = c + QPointF(0, -R);
     fig.mouth = face + QPointF(0, R * 0.28);
     fig.tailTip = c + QPointF(R * 0.7, -R * 0.75);
@@ -1331,7 +1453,8 @@ Figure drawPlant(QPainter &p, Style &st)
         const double off = r.range(0, 360 / petals);
         for (int i = 0; i < petals; ++i) {
             const double a = off + 360.0 * i / petals;
-            const QPainterPath pe = ellipsePath(polar(hc, R + petalLen * 0.35, a), petalLen * 0.62, petalLen * 0.36, a);
+            const QPainterPath pe = ellipsePath(polar(hc, R + petalLen * 0.35, a), petalLen * 0.62,
+                                                petalLen * 0.36, a);
             fillShaded(p, pe, i % 2 ? st.main : lighten(st.main, 0.1), st.outline, st.pen);
             fig.add(pe);
         }
@@ -1340,9 +1463,11 @@ Figure drawPlant(QPainter &p, Style &st)
         fillShaded(p, d, disc, outlineOf(disc), st.pen);
         fig.add(d);
         fig.body = d;
-        drawEyes(p, st, hc + QPointF(R * 0.36, -R * 0.08), hc + QPointF(-R * 0.36, -R * 0.08), R * 0.22);
+        drawEyes(p, st, hc + QPointF(R * 0.36, -R * 0.08), hc + QPointF(-R * 0.36, -R * 0.08),
+                 R * 0.22);
         drawMouth(p, st, hc + QPointF(0, R * 0.42), R * 0.4);
-        drawCheeks(p, st, hc + QPointF(R * 0.62, R * 0.28), hc + QPointF(-R * 0.62, R * 0.28), R * 0.14);
+        drawCheeks(p, st, hc + QPointF(R * 0.62, R * 0.28), hc + QPointF(-R * 0.62, R * 0.28),
+                   R * 0.14);
         fig.top = hc + QPointF(0, -R - petalLen);
         fig.mouth = hc + QPointF(0, R * 0.42);
         fig.tailTip = polar(hc, R + petalLen * 0.8, -40);
@@ -1390,12 +1515,14 @@ Figure drawPlant(QPainter &p, Style &st)
         // A blossom on top.
         const QPointF bl = top + QPointF(w * 0.12, 2);
         for (int i = 0; i < 5; ++i)
-            fillShaded(p, ellipsePath(polar(bl, 7, -90 + i * 72), 6.5, 4.5, -90 + i * 72), st.accent, outlineOf(st.accent), 1.4);
+            fillShaded(p, ellipsePath(polar(bl, 7, -90 + i * 72), 6.5, 4.5, -90 + i * 72),
+                       st.accent, outlineOf(st.accent), 1.4);
         fillFlat(p, ellipsePath(bl, 4, 4), QColor(0xFFE060), QColor(0xB09020), 1.2);
         const QPointF fc(110, G - h * 0.64);
         drawEyes(p, st, fc + QPointF(w * 0.18, 0), fc + QPointF(-w * 0.18, 0), w * 0.12);
         drawMouth(p, st, fc + QPointF(0, w * 0.24), w * 0.22);
-        drawCheeks(p, st, fc + QPointF(w * 0.32, w * 0.16), fc + QPointF(-w * 0.32, w * 0.16), w * 0.07);
+        drawCheeks(p, st, fc + QPointF(w * 0.32, w * 0.16), fc + QPointF(-w * 0.32, w * 0.16),
+                   w * 0.07);
         fig.top = bl;
         fig.mouth = fc + QPointF(0, w * 0.24);
         fig.tailTip = QPointF(110 + w * 0.5 + 16, G - h * 0.6);
@@ -1410,14 +1537,16 @@ Figure drawPlant(QPainter &p, Style &st)
         bigLeaf(QPointF(100, G - 6), 34, -160);
         bigLeaf(QPointF(120, G - 6), 34, -20);
         rootFeet(110, G, stemW * 0.3);
-        const QPainterPath stemPath = superEllipse(QPointF(110, G - stemH * 0.5 - 6), stemW * 0.5, stemH * 0.5, 2.4);
+        const QPainterPath stemPath =
+                superEllipse(QPointF(110, G - stemH * 0.5 - 6), stemW * 0.5, stemH * 0.5, 2.4);
         const QColor stemColour = isVeryLight(st.main) ? QColor(0xEEDCC0) : QColor(0xFFF2DA);
         fillShaded(p, stemPath, stemColour, outlineOf(stemColour), st.pen);
         fig.add(stemPath);
         const QPointF cc(110, G - stemH - 4);
         QPainterPath cap;
         cap.moveTo(cc.x() - capR, cc.y() + 8);
-        cap.cubicTo(cc.x() - capR * 1.05, cc.y() - capH * 1.35, cc.x() + capR * 1.05, cc.y() - capH * 1.35, cc.x() + capR, cc.y() + 8);
+        cap.cubicTo(cc.x() - capR * 1.05, cc.y() - capH * 1.35, cc.x() + capR * 1.05,
+                    cc.y() - capH * 1.35, cc.x() + capR, cc.y() + 8);
         cap.quadTo(cc.x(), cc.y() - 8, cc.x() - capR, cc.y() + 8);
         cap.closeSubpath();
         fillShaded(p, cap, st.main, st.outline, 0);
@@ -1426,7 +1555,10 @@ Figure drawPlant(QPainter &p, Style &st)
         Rng m = st.mark.fork(4);
         const QColor spot = isVeryLight(st.main) ? st.accent : QColor(0xFFFBF0);
         for (int i = 0; i < 6; ++i)
-            fillFlat(p, ellipsePath(QPointF(cc.x() + m.range(-capR * 0.8, capR * 0.8), cc.y() - m.range(4, capH * 0.95)), m.range(5, 9), m.range(4, 7)),
+            fillFlat(p,
+                     ellipsePath(QPointF(cc.x() + m.range(-capR * 0.8, capR * 0.8),
+                                         cc.y() - m.range(4, capH * 0.95)),
+                                 m.range(5, 9), m.range(4, 7)),
                      spot, outlineOf(spot), 1.2);
         p.restore();
         p.setBrush(Qt::NoBrush);
@@ -1436,13 +1568,16 @@ Figure drawPlant(QPainter &p, Style &st)
         fig.body = cap;
         const QPointF fc(110, G - stemH * 0.5 - 4);
         const Style faceStyle = st;
-        drawEyes(p, st, fc + QPointF(stemW * 0.2, -stemW * 0.05), fc + QPointF(-stemW * 0.2, -stemW * 0.05), stemW * 0.13);
+        drawEyes(p, st, fc + QPointF(stemW * 0.2, -stemW * 0.05),
+                 fc + QPointF(-stemW * 0.2, -stemW * 0.05), stemW * 0.13);
         drawMouth(p, faceStyle, fc + QPointF(0, stemW * 0.22), stemW * 0.24);
-        drawCheeks(p, st, fc + QPointF(stemW * 0.34, stemW * 0.14), fc + QPointF(-stemW * 0.34, stemW * 0.14), stemW * 0.08);
+        drawCheeks(p, st, fc + QPointF(stemW * 0.34, stemW * 0.14),
+                   fc + QPointF(-stemW * 0.34, stemW * 0.14), stemW * 0.08);
         fig.top = cc + QPointF(0, -capH);
         fig.mouth = fc + QPointF(0, stemW * 0.22);
         fig.tailTip = cc + QPointF(capR * 0.8, -capH * 0.4);
-        fig.back = {cc + QPointF(-capR * 0.5, -capH * 0.7), cc + QPointF(capR * 0.45, -capH * 0.75)};
+        fig.back = {cc + QPointF(-capR * 0.5, -capH * 0.7),
+                    cc + QPointF(capR * 0.45, -capH * 0.75)};
         return fig;
     }
 
@@ -1452,13 +1587,17 @@ Figure drawPlant(QPainter &p, Style &st)
     const int leaves = 2 + r.below(3);
     const QPointF tip = c + QPointF(0, -R * 1.25);
     for (int i = 0; i < leaves; ++i) {
-        const double a = -90 + (i - (leaves - 1) / 2.0) * (110.0 / std::max(1, leaves - 1)) * (leaves > 1 ? 1 : 0);
+        const double a = -90
+                + (i - (leaves - 1) / 2.0) * (110.0 / std::max(1, leaves - 1))
+                        * (leaves > 1 ? 1 : 0);
         bigLeaf(tip + QPointF(0, 6), r.range(40, 56), a + r.range(-8, 8));
     }
     rootFeet(110, G, R * 0.5);
-    const QPainterPath bulb = smoothClosed({tip, c + QPointF(R * 0.5, -R * 0.85), c + QPointF(R * 1.0, -R * 0.1),
-                                            c + QPointF(R * 0.75, R * 0.75), c + QPointF(0, R * 0.98), c + QPointF(-R * 0.75, R * 0.75),
-                                            c + QPointF(-R * 1.0, -R * 0.1), c + QPointF(-R * 0.5, -R * 0.85)});
+    const QPainterPath bulb =
+            smoothClosed({tip, c + QPointF(R * 0.5, -R * 0.85), c + QPointF(R * 1.0, -R * 0.1),
+                          c + QPointF(R * 0.75, R * 0.75), c + QPointF(0, R * 0.98),
+                          c + QPointF(-R * 0.75, R * 0.75), c + QPointF(-R * 1.0, -R * 0.1),
+                          c + QPointF(-R * 0.5, -R * 0.85)});
     fillShaded(p, bulb, st.main, st.outline, 0);
     p.save();
     p.setClipPath(bulb);
@@ -1471,7 +1610,8 @@ Figure drawPlant(QPainter &p, Style &st)
         p.drawPath(v);
     }
     if (st.bellyPatch)
-        fillFlat(p, ellipsePath(c + QPointF(0, R * 0.6), R * 0.55, R * 0.35), st.belly, st.belly, 0);
+        fillFlat(p, ellipsePath(c + QPointF(0, R * 0.6), R * 0.55, R * 0.35), st.belly, st.belly,
+                 0);
     if (st.marking == 2) {
         Rng m = st.mark.fork(6);
         p.setPen(Qt::NoPen);

@@ -15,8 +15,7 @@ namespace art::detail {
 Style::Style(const CreatureLook &look)
     : shape(seedOf(look.name, look.number, 0x51A9E)),
       detail(seedOf(look.name, look.number, 0xDE7A11)),
-      mark(seedOf(look.name, look.number, 0x3A4C)),
-      fx(seedOf(look.name, look.number, 0xEFFEC7))
+      mark(seedOf(look.name, look.number, 0x3A4C)), fx(seedOf(look.name, look.number, 0xEFFEC7))
 {
     kind = kindOf(look.type);
     body = look.body.trimmed().toLower();
@@ -25,8 +24,8 @@ Style::Style(const CreatureLook &look)
     bool known = false;
     QColor base = colourWord(look.colour, &known);
     if (!known) {
-        static const char *const words[] = {"red", "orange", "yellow", "green", "teal", "blue",
-                                            "purple", "pink", "brown", "grey"};
+        static const char *const words[] = {"red",  "orange", "yellow", "green", "teal",
+                                            "blue", "purple", "pink",   "brown", "grey"};
         base = colourWord(QLatin1String(words[colours.below(10)]));
     }
     if (isVeryLight(base) || isVeryDark(base))
@@ -67,7 +66,8 @@ Style::Style(const CreatureLook &look)
     case Kind::Stone: horn = QColor(0xB0A48E); break;
     default: horn = QColor(0xF2E8CC); break;
     }
-    beak = (main.hueF() > 0.05 && main.hueF() < 0.17 && !isVeryLight(main)) ? QColor(0xD8612A) : QColor(0xF5B53A);
+    beak = (main.hueF() > 0.05 && main.hueF() < 0.17 && !isVeryLight(main)) ? QColor(0xD8612A)
+                                                                            : QColor(0xF5B53A);
     const bool greenish = main.hueF() > 0.2 && main.hueF() < 0.45 && main.saturationF() > 0.3;
     leaf = greenish ? QColor(0x3C8A34) : QColor(0x62B64A);
     if (kind == Kind::Forest && !greenish)
@@ -106,7 +106,8 @@ Style::Style(const CreatureLook &look)
 // ---------------------------------------------------------------------------------------------
 // Ribbons
 
-Ribbon makeRibbon(const QVector<QPointF> &controls, int samples, const std::function<double(double)> &widthAt)
+Ribbon makeRibbon(const QVector<QPointF> &controls, int samples,
+                  const std::function<double(double)> &widthAt)
 {
     Ribbon rb;
     const QPainterPath curve = smoothOpen(controls, 0.5);
@@ -172,8 +173,10 @@ void drawEye(QPainter &p, const Style &st, const QPointF &c, double r, bool farE
     case 0: { // round white eye with a big pupil
         fillFlat(p, ellipsePath(c, r * (farEye ? 0.85 : 1.0), r), Qt::white, st.outline, w);
         fillFlat(p, ellipsePath(c + gaze, r * 0.6, r * 0.66), dark, dark, 0);
-        fillFlat(p, ellipsePath(c + gaze + QPointF(-r * 0.2, -r * 0.24), r * 0.24, r * 0.24), Qt::white, Qt::white, 0);
-        fillFlat(p, ellipsePath(c + gaze + QPointF(r * 0.2, r * 0.22), r * 0.1, r * 0.1), Qt::white, Qt::white, 0);
+        fillFlat(p, ellipsePath(c + gaze + QPointF(-r * 0.2, -r * 0.24), r * 0.24, r * 0.24),
+                 Qt::white, Qt::white, 0);
+        fillFlat(p, ellipsePath(c + gaze + QPointF(r * 0.2, r * 0.22), r * 0.1, r * 0.1), Qt::white,
+                 Qt::white, 0);
         break;
     }
     case 1: { // glossy dark oval with a coloured bottom
@@ -185,13 +188,16 @@ void drawEye(QPainter &p, const Style &st, const QPointF &c, double r, bool farE
         p.setPen(roundPen(dark, w));
         p.setBrush(g);
         p.drawPath(e);
-        fillFlat(p, ellipsePath(c + QPointF(-r * 0.22, -r * 0.42), r * 0.3, r * 0.34), Qt::white, Qt::white, 0);
-        fillFlat(p, ellipsePath(c + QPointF(r * 0.24, r * 0.45), r * 0.12, r * 0.12), QColor(255, 255, 255, 220), Qt::white, 0);
+        fillFlat(p, ellipsePath(c + QPointF(-r * 0.22, -r * 0.42), r * 0.3, r * 0.34), Qt::white,
+                 Qt::white, 0);
+        fillFlat(p, ellipsePath(c + QPointF(r * 0.24, r * 0.45), r * 0.12, r * 0.12),
+                 QColor(255, 255, 255, 220), Qt::white, 0);
         break;
     }
     case 2: { // small dot eyes
         fillFlat(p, ellipsePath(c, r * 0.48, r * 0.6), dark, dark, 0);
-        fillFlat(p, ellipsePath(c + QPointF(-r * 0.14, -r * 0.22), r * 0.17, r * 0.17), Qt::white, Qt::white, 0);
+        fillFlat(p, ellipsePath(c + QPointF(-r * 0.14, -r * 0.22), r * 0.17, r * 0.17), Qt::white,
+                 Qt::white, 0);
         break;
     }
     case 3: { // sleepy: a lid over the top half
@@ -199,14 +205,17 @@ void drawEye(QPainter &p, const Style &st, const QPointF &c, double r, bool farE
         fillFlat(p, e, Qt::white, st.outline, w);
         p.save();
         p.setClipPath(e);
-        fillFlat(p, ellipsePath(c + gaze + QPointF(0, r * 0.15), r * 0.58, r * 0.62), dark, dark, 0);
-        fillFlat(p, ellipsePath(c + gaze + QPointF(-r * 0.18, r * 0.02), r * 0.18, r * 0.18), Qt::white, Qt::white, 0);
+        fillFlat(p, ellipsePath(c + gaze + QPointF(0, r * 0.15), r * 0.58, r * 0.62), dark, dark,
+                 0);
+        fillFlat(p, ellipsePath(c + gaze + QPointF(-r * 0.18, r * 0.02), r * 0.18, r * 0.18),
+                 Qt::white, Qt::white, 0);
         p.setPen(Qt::NoPen);
         p.setBrush(st.main);
         p.drawRect(QRectF(c.x() - r * 1.2, c.y() - r * 1.2, r * 2.4, r * 1.1));
         p.restore();
         p.setPen(roundPen(st.outline, w * 1.2));
-        p.drawLine(QPointF(c.x() - r * 0.98, c.y() - r * 0.12), QPointF(c.x() + r * 0.98, c.y() - r * 0.12));
+        p.drawLine(QPointF(c.x() - r * 0.98, c.y() - r * 0.12),
+                   QPointF(c.x() + r * 0.98, c.y() - r * 0.12));
         p.setBrush(Qt::NoBrush);
         p.drawPath(e);
         break;
@@ -215,15 +224,19 @@ void drawEye(QPainter &p, const Style &st, const QPointF &c, double r, bool farE
         QPainterPath a;
         const double rx = r * (farEye ? 0.95 : 1.15), ry = r * 0.78;
         a.moveTo(c + QPointF(-rx, ry * 0.1));
-        a.cubicTo(c + QPointF(-rx * 0.5, -ry * 1.25), c + QPointF(rx * 0.7, -ry * 1.15), c + QPointF(rx, -ry * 0.1));
-        a.cubicTo(c + QPointF(rx * 0.6, ry * 1.15), c + QPointF(-rx * 0.6, ry * 1.1), c + QPointF(-rx, ry * 0.1));
+        a.cubicTo(c + QPointF(-rx * 0.5, -ry * 1.25), c + QPointF(rx * 0.7, -ry * 1.15),
+                  c + QPointF(rx, -ry * 0.1));
+        a.cubicTo(c + QPointF(rx * 0.6, ry * 1.15), c + QPointF(-rx * 0.6, ry * 1.1),
+                  c + QPointF(-rx, ry * 0.1));
         a.closeSubpath();
         fillFlat(p, a, Qt::white, st.outline, w);
         p.save();
         p.setClipPath(a);
-        fillFlat(p, ellipsePath(c + gaze, r * 0.62, r * 0.62), lighten(st.iris, 0.25), st.iris, w * 0.6);
+        fillFlat(p, ellipsePath(c + gaze, r * 0.62, r * 0.62), lighten(st.iris, 0.25), st.iris,
+                 w * 0.6);
         fillFlat(p, ellipsePath(c + gaze, r * 0.3, r * 0.34), dark, dark, 0);
-        fillFlat(p, ellipsePath(c + gaze + QPointF(-r * 0.2, -r * 0.22), r * 0.17, r * 0.17), Qt::white, Qt::white, 0);
+        fillFlat(p, ellipsePath(c + gaze + QPointF(-r * 0.2, -r * 0.22), r * 0.17, r * 0.17),
+                 Qt::white, Qt::white, 0);
         p.restore();
         p.setBrush(Qt::NoBrush);
         p.setPen(roundPen(st.outline, w * 1.3));
@@ -268,12 +281,14 @@ void drawMouth(QPainter &p, const Style &st, const QPointF &c, double width)
         QPainterPath m;
         m.moveTo(c + QPointF(-w * 0.5, -w * 0.1));
         m.quadTo(c + QPointF(0, -w * 0.02), c + QPointF(w * 0.5, -w * 0.1));
-        m.cubicTo(c + QPointF(w * 0.45, w * 0.55), c + QPointF(-w * 0.45, w * 0.55), c + QPointF(-w * 0.5, -w * 0.1));
+        m.cubicTo(c + QPointF(w * 0.45, w * 0.55), c + QPointF(-w * 0.45, w * 0.55),
+                  c + QPointF(-w * 0.5, -w * 0.1));
         m.closeSubpath();
         fillFlat(p, m, QColor(0x7A, 0x22, 0x2E), line, st.pen * 0.8);
         p.save();
         p.setClipPath(m);
-        fillFlat(p, ellipsePath(c + QPointF(0, w * 0.36), w * 0.28, w * 0.18), QColor(0xF0, 0x7E, 0x8C), line, 0);
+        fillFlat(p, ellipsePath(c + QPointF(0, w * 0.36), w * 0.28, w * 0.18),
+                 QColor(0xF0, 0x7E, 0x8C), line, 0);
         p.restore();
         break;
     }
@@ -286,7 +301,8 @@ void drawMouth(QPainter &p, const Style &st, const QPointF &c, double width)
         break;
     }
     case 3: {
-        fillFlat(p, ellipsePath(c + QPointF(0, w * 0.05), w * 0.16, w * 0.2), QColor(0x7A, 0x22, 0x2E), line, st.pen * 0.7);
+        fillFlat(p, ellipsePath(c + QPointF(0, w * 0.05), w * 0.16, w * 0.2),
+                 QColor(0x7A, 0x22, 0x2E), line, st.pen * 0.7);
         break;
     }
     default: {
@@ -312,7 +328,8 @@ void drawCheeks(QPainter &p, const Style &st, const QPointF &a, const QPointF &b
 {
     if (!st.cheeks)
         return;
-    const QColor blush = st.main.hueF() < 0.05 || st.main.hueF() > 0.9 ? QColor(255, 200, 120, 150) : QColor(255, 120, 140, 120);
+    const QColor blush = st.main.hueF() < 0.05 || st.main.hueF() > 0.9 ? QColor(255, 200, 120, 150)
+                                                                       : QColor(255, 120, 140, 120);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(blush);
@@ -332,10 +349,12 @@ static QPainterPath placed(const QPainterPath &local, const QPointF &at, double 
     return t.map(local);
 }
 
-void drawEar(QPainter &p, const Style &st, const QPointF &headCentre, double headR, double angleDeg, double size)
+void drawEar(QPainter &p, const Style &st, const QPointF &headCentre, double headR, double angleDeg,
+             double size)
 {
     const QPointF base = polar(headCentre, headR * 0.82, angleDeg);
-    const QColor inner = isVeryDark(st.main) ? lighten(st.main, 0.25) : mix(st.belly, QColor(0xF6A0B0), 0.35);
+    const QColor inner =
+            isVeryDark(st.main) ? lighten(st.main, 0.25) : mix(st.belly, QColor(0xF6A0B0), 0.35);
     const double s = size;
     QPainterPath outer, in;
     switch (st.ears) {
@@ -373,10 +392,10 @@ void drawEar(QPainter &p, const Style &st, const QPointF &headCentre, double hea
         outer.closeSubpath();
         break;
     }
-    default:
-        return;
+    default: return;
     }
-    const double a = (st.ears == 4) ? angleDeg + (std::cos(angleDeg * kPi / 180.0) > 0 ? 55 : -55) : angleDeg;
+    const double a = (st.ears == 4) ? angleDeg + (std::cos(angleDeg * kPi / 180.0) > 0 ? 55 : -55)
+                                    : angleDeg;
     QPainterPath o = placed(outer, base, a);
     fillShaded(p, o, st.main, st.outline, st.pen);
     if (!in.isEmpty()) {
@@ -391,7 +410,8 @@ void drawEar(QPainter &p, const Style &st, const QPointF &headCentre, double hea
     }
 }
 
-void drawHorn(QPainter &p, const Style &st, const QPointF &headCentre, double headR, double angleDeg, double size, bool mirrorCurl)
+void drawHorn(QPainter &p, const Style &st, const QPointF &headCentre, double headR,
+              double angleDeg, double size, bool mirrorCurl)
 {
     const QPointF base = polar(headCentre, headR * 0.86, angleDeg);
     const double s = size;
@@ -403,7 +423,9 @@ void drawHorn(QPainter &p, const Style &st, const QPointF &headCentre, double he
             const double t = i / 12.0;
             const double ang = (angleDeg + dir * 30 + dir * 300 * t) * kPi / 180.0;
             const double rad = s * (0.9 - 0.55 * t);
-            pts.append(base + QPointF(std::cos(angleDeg * kPi / 180.0), std::sin(angleDeg * kPi / 180.0)) * s * 0.5
+            pts.append(base
+                       + QPointF(std::cos(angleDeg * kPi / 180.0), std::sin(angleDeg * kPi / 180.0))
+                               * s * 0.5
                        + QPointF(std::cos(ang) * rad, std::sin(ang) * rad));
         }
         pts.prepend(base);
@@ -444,13 +466,15 @@ void drawHorn(QPainter &p, const Style &st, const QPointF &headCentre, double he
     p.restore();
 }
 
-void drawCrest(QPainter &p, const Style &st, const QPointF &headCentre, double headR, double angleDeg, double size)
+void drawCrest(QPainter &p, const Style &st, const QPointF &headCentre, double headR,
+               double angleDeg, double size)
 {
     const double s = size;
     if (st.crest == 1) { // tuft of three locks
         for (int i = -1; i <= 1; ++i) {
             const QPointF base = polar(headCentre, headR * 0.85, angleDeg + i * 14);
-            const QPainterPath lock = flamePath(base, s * 0.55, s * (1.0 - 0.2 * std::abs(i)), 0.25 * i + 0.15);
+            const QPainterPath lock =
+                    flamePath(base, s * 0.55, s * (1.0 - 0.2 * std::abs(i)), 0.25 * i + 0.15);
             fillShaded(p, lock, st.main, st.outline, st.pen);
         }
     } else if (st.crest == 2) { // spikes in the accent colour
@@ -461,14 +485,17 @@ void drawCrest(QPainter &p, const Style &st, const QPointF &headCentre, double h
             spike.lineTo(0, -s * (0.9 - 0.15 * std::abs(i)));
             spike.lineTo(s * 0.25, s * 0.1);
             spike.closeSubpath();
-            fillShaded(p, placed(spike, base, angleDeg + i * 16), st.accent, outlineOf(st.accent), st.pen * 0.8);
+            fillShaded(p, placed(spike, base, angleDeg + i * 16), st.accent, outlineOf(st.accent),
+                       st.pen * 0.8);
         }
     } else if (st.crest == 3) { // one curling plume
         const QPointF base = polar(headCentre, headR * 0.85, angleDeg);
-        QVector<QPointF> pts = {base, polar(base, s * 0.6, angleDeg - 10), polar(base, s * 1.1, angleDeg - 35),
+        QVector<QPointF> pts = {base, polar(base, s * 0.6, angleDeg - 10),
+                                polar(base, s * 1.1, angleDeg - 35),
                                 polar(base, s * 1.25, angleDeg - 75)};
         tube(p, smoothOpen(pts), st.accent, outlineOf(st.accent), s * 0.28, st.pen * 0.8);
-        fillShaded(p, ellipsePath(pts.last(), s * 0.22, s * 0.22), st.accent, outlineOf(st.accent), st.pen * 0.8);
+        fillShaded(p, ellipsePath(pts.last(), s * 0.22, s * 0.22), st.accent, outlineOf(st.accent),
+                   st.pen * 0.8);
     }
 }
 
@@ -506,13 +533,14 @@ QPointF drawTail(QPainter &p, const Style &st, const QPointF &a, double size)
     auto P = [&](double x, double y) { return a + QPointF(x * s, y * s); };
     switch (st.tail) {
     case 0: { // curl
-        QVector<QPointF> pts = {a, P(-22, -4), P(-40, -22), P(-42, -44), P(-30, -54), P(-20, -46), P(-24, -36)};
+        QVector<QPointF> pts = {a,           P(-22, -4),  P(-40, -22), P(-42, -44),
+                                P(-30, -54), P(-20, -46), P(-24, -36)};
         tube(p, smoothOpen(pts), st.main, st.outline, 9 * s + 2, st.pen);
         return P(-34, -54);
     }
     case 1: { // bushy plume
-        QVector<QPointF> pts = {P(6, -6), P(-14, -20), P(-36, -40), P(-52, -66), P(-44, -78), P(-28, -70),
-                                P(-12, -48), P(2, -26), P(8, 6)};
+        QVector<QPointF> pts = {P(6, -6),    P(-14, -20), P(-36, -40), P(-52, -66), P(-44, -78),
+                                P(-28, -70), P(-12, -48), P(2, -26),   P(8, 6)};
         QPainterPath plume = smoothClosed(pts);
         fillShaded(p, plume, st.main, st.outline, 0);
         p.save();
@@ -579,7 +607,8 @@ QPointF drawTail(QPainter &p, const Style &st, const QPointF &a, double size)
 // ---------------------------------------------------------------------------------------------
 // Markings
 
-void drawMarkings(QPainter &p, const Style &st, const QPainterPath &part, int marking, double angleDeg)
+void drawMarkings(QPainter &p, const Style &st, const QPainterPath &part, int marking,
+                  double angleDeg)
 {
     if (marking == 0)
         return;
@@ -597,7 +626,8 @@ void drawMarkings(QPainter &p, const Style &st, const QPainterPath &part, int ma
             const double w = b.width() * 0.05;
             QPainterPath s;
             s.moveTo(x - w, b.top() - 2);
-            s.quadTo(x - w * 0.4, b.top() + b.height() * 0.3, x + w * 0.3, b.top() + b.height() * 0.55);
+            s.quadTo(x - w * 0.4, b.top() + b.height() * 0.3, x + w * 0.3,
+                     b.top() + b.height() * 0.55);
             s.quadTo(x + w * 0.9, b.top() + b.height() * 0.3, x + w, b.top() - 2);
             s.closeSubpath();
             p.save();
@@ -612,14 +642,16 @@ void drawMarkings(QPainter &p, const Style &st, const QPainterPath &part, int ma
     case 2: { // spots
         const int n = 5 + r.below(5);
         for (int i = 0; i < n; ++i) {
-            const QPointF c(b.left() + b.width() * r.range(0.12, 0.88), b.top() + b.height() * r.range(0.1, 0.6));
+            const QPointF c(b.left() + b.width() * r.range(0.12, 0.88),
+                            b.top() + b.height() * r.range(0.1, 0.6));
             const double rad = std::min(b.width(), b.height()) * r.range(0.05, 0.11);
             p.drawEllipse(c, rad, rad * r.range(0.8, 1.1));
         }
         break;
     }
     case 3: { // saddle on the back
-        p.drawEllipse(QPointF(b.center().x() + b.width() * r.range(-0.1, 0.1), b.top()), b.width() * 0.38, b.height() * 0.42);
+        p.drawEllipse(QPointF(b.center().x() + b.width() * r.range(-0.1, 0.1), b.top()),
+                      b.width() * 0.38, b.height() * 0.42);
         break;
     }
     default: { // rings around the part
@@ -635,7 +667,8 @@ void drawMarkings(QPainter &p, const Style &st, const QPainterPath &part, int ma
     p.restore();
 }
 
-void drawBellyPatch(QPainter &p, const Style &st, const QPainterPath &part, const QPointF &c, double rx, double ry)
+void drawBellyPatch(QPainter &p, const Style &st, const QPainterPath &part, const QPointF &c,
+                    double rx, double ry)
 {
     p.save();
     p.setClipPath(part, Qt::IntersectClip);
@@ -643,7 +676,8 @@ void drawBellyPatch(QPainter &p, const Style &st, const QPainterPath &part, cons
     p.restore();
 }
 
-void drawBodyPart(QPainter &p, const Style &st, const QPainterPath &part, const QColor &fill, bool marks)
+void drawBodyPart(QPainter &p, const Style &st, const QPainterPath &part, const QColor &fill,
+                  bool marks)
 {
     fillShaded(p, part, fill, st.outline, 0);
     if (marks)
@@ -660,7 +694,8 @@ namespace {
 
 QPointF clampToFrame(const QPointF &pt, double margin = 10)
 {
-    return QPointF(std::clamp(pt.x(), margin, kFrameW - margin), std::clamp(pt.y(), margin, kFrameH - margin));
+    return QPointF(std::clamp(pt.x(), margin, kFrameW - margin),
+                   std::clamp(pt.y(), margin, kFrameH - margin));
 }
 
 // Points around the figure, away from its middle.
@@ -673,7 +708,8 @@ QVector<QPointF> around(const Figure &fig, Rng &r, int count, double pad)
     auto freeAt = [&](const QPointF &pt) {
         if (!fig.occupied)
             return true;
-        for (const QPointF &d : {QPointF(0, 0), QPointF(7, 0), QPointF(-7, 0), QPointF(0, 7), QPointF(0, -7)})
+        for (const QPointF &d :
+             {QPointF(0, 0), QPointF(7, 0), QPointF(-7, 0), QPointF(0, 7), QPointF(0, -7)})
             if (fig.occupied(pt + d))
                 return false;
         return true;
@@ -688,7 +724,9 @@ QVector<QPointF> around(const Figure &fig, Rng &r, int count, double pad)
             double y = std::sin(a);
             if (y > 0.35)
                 y = -y * 0.6;
-            best = clampToFrame(QPointF(c.x() + std::cos(a) * b.width() * reach, c.y() + y * b.height() * reach), 14);
+            best = clampToFrame(QPointF(c.x() + std::cos(a) * b.width() * reach,
+                                        c.y() + y * b.height() * reach),
+                                14);
             if (freeAt(best))
                 break;
         }
@@ -726,7 +764,8 @@ void drawFlame(QPainter &p, const QPointF &base, double size, double lean)
     p.setPen(roundPen(QColor(0xC8320E), 1.6));
     p.setBrush(g);
     p.drawPath(outer);
-    const QPainterPath inner = flamePath(base + QPointF(0, -size * 0.05), size * 0.38, size * 0.72, lean * 0.6);
+    const QPainterPath inner =
+            flamePath(base + QPointF(0, -size * 0.05), size * 0.38, size * 0.72, lean * 0.6);
     fillFlat(p, inner, QColor(0xFFE45A), QColor(0xFFE45A), 0);
 }
 
@@ -739,7 +778,8 @@ void drawDroplet(QPainter &p, const QPointF &c, double r)
     p.setPen(roundPen(QColor(0x2A6EB0), 1.4));
     p.setBrush(g);
     p.drawPath(d);
-    fillFlat(p, ellipsePath(c + QPointF(-r * 0.35, -r * 0.3), r * 0.22, r * 0.32), QColor(255, 255, 255, 210), Qt::white, 0);
+    fillFlat(p, ellipsePath(c + QPointF(-r * 0.35, -r * 0.3), r * 0.22, r * 0.32),
+             QColor(255, 255, 255, 210), Qt::white, 0);
 }
 
 void drawLeaf(QPainter &p, const Style &st, const QPointF &base, double len, double angle)
@@ -806,7 +846,8 @@ void drawBubble(QPainter &p, const QPointF &c, double r, const QColor &colour)
     p.setPen(roundPen(darken(colour, 0.45), 1.3));
     p.setBrush(g);
     p.drawEllipse(c, r, r);
-    fillFlat(p, ellipsePath(c + QPointF(-r * 0.35, -r * 0.38), r * 0.25, r * 0.2), QColor(255, 255, 255, 220), Qt::white, 0);
+    fillFlat(p, ellipsePath(c + QPointF(-r * 0.35, -r * 0.38), r * 0.25, r * 0.2),
+             QColor(255, 255, 255, 220), Qt::white, 0);
 }
 
 void drawRivet(QPainter &p, const QPointF &c, double r)
@@ -889,12 +930,14 @@ QVector<QPointF> insideBody(const Figure &fig, Rng &r, int count)
     QVector<QPointF> pts;
     const QRectF b = fig.body.boundingRect();
     for (int tries = 0; tries < 200 && pts.size() < count; ++tries) {
-        const QPointF c(b.left() + b.width() * r.range(0.15, 0.85), b.top() + b.height() * r.range(0.15, 0.8));
+        const QPointF c(b.left() + b.width() * r.range(0.15, 0.85),
+                        b.top() + b.height() * r.range(0.15, 0.8));
         if (!fig.body.contains(c))
             continue;
         bool spaced = true;
         for (const QPointF &q : pts)
-            spaced = spaced && std::hypot(q.x() - c.x(), q.y() - c.y()) > std::max(14.0, b.width() * 0.16);
+            spaced = spaced
+                    && std::hypot(q.x() - c.x(), q.y() - c.y()) > std::max(14.0, b.width() * 0.16);
         if (spaced)
             pts.append(c);
     }
@@ -910,7 +953,10 @@ void drawBackEffects(QPainter &p, const Style &st, const Figure &fig)
     switch (st.kind) {
     case Kind::Dusk:
         for (int i = 0; i < 5; ++i)
-            drawMist(p, clampToFrame(QPointF(b.left() + b.width() * r.range(0.0, 1.0), b.top() + b.height() * r.range(0.3, 1.0)), 30),
+            drawMist(p,
+                     clampToFrame(QPointF(b.left() + b.width() * r.range(0.0, 1.0),
+                                          b.top() + b.height() * r.range(0.3, 1.0)),
+                                  30),
                      r.range(40, 70), 70);
         break;
     case Kind::Marsh: {
@@ -925,8 +971,10 @@ void drawBackEffects(QPainter &p, const Style &st, const Figure &fig)
         p.scale(1.0, 0.14);
         p.drawEllipse(QPointF(0, 0), 90, 90);
         p.restore();
-        drawReed(p, QPointF(std::max(16.0, b.left() - 6), kGround + 2), r.range(60, 90), r.range(-8, 2));
-        drawReed(p, QPointF(std::min(kFrameW - 16, b.right() + 8), kGround + 3), r.range(50, 80), r.range(0, 8));
+        drawReed(p, QPointF(std::max(16.0, b.left() - 6), kGround + 2), r.range(60, 90),
+                 r.range(-8, 2));
+        drawReed(p, QPointF(std::min(kFrameW - 16, b.right() + 8), kGround + 3), r.range(50, 80),
+                 r.range(0, 8));
         break;
     }
     case Kind::Sand: {
@@ -941,7 +989,8 @@ void drawBackEffects(QPainter &p, const Style &st, const Figure &fig)
     }
     case Kind::Sky:
         drawCloud(p, clampToFrame(QPointF(b.left() + 6, b.bottom() - 24), 40), r.range(58, 74));
-        drawCloud(p, clampToFrame(QPointF(b.right() - 4, b.top() + b.height() * 0.45), 36), r.range(44, 60));
+        drawCloud(p, clampToFrame(QPointF(b.right() - 4, b.top() + b.height() * 0.45), 36),
+                  r.range(44, 60));
         break;
     case Kind::Star: {
         QRadialGradient g(b.center(), std::max(b.width(), b.height()) * 0.7);
@@ -952,8 +1001,7 @@ void drawBackEffects(QPainter &p, const Style &st, const Figure &fig)
         p.drawEllipse(b.center(), b.width() * 0.7, b.height() * 0.7);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (st.kind != Kind::Marsh)
         drawShadow(p, fig);
@@ -964,8 +1012,7 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
     Rng r = st.fx.fork(23);
     const QRectF b = fig.bounds;
     switch (st.kind) {
-    case Kind::Field:
-        break;
+    case Kind::Field: break;
     case Kind::Fire:
         drawFlame(p, fig.tailTip, r.range(15, 20), r.range(-0.2, 0.2));
         if (r.chance(0.6))
@@ -1012,7 +1059,8 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
             const QRectF bb = fig.body.boundingRect();
             for (int i = 0; i < 2; ++i) {
                 QPainterPath crack;
-                QPointF pt(bb.left() + bb.width() * r.range(0.25, 0.75), bb.top() + bb.height() * r.range(0.1, 0.3));
+                QPointF pt(bb.left() + bb.width() * r.range(0.25, 0.75),
+                           bb.top() + bb.height() * r.range(0.1, 0.3));
                 crack.moveTo(pt);
                 for (int k = 0; k < 4; ++k) {
                     pt += QPointF(r.range(-7, 7), r.range(5, 10));
@@ -1024,7 +1072,9 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
             p.restore();
         }
         for (int i = 0; i < 4; ++i) {
-            const double x = std::clamp(b.center().x() + r.sign() * r.range(b.width() * 0.3, b.width() * 0.6), 22.0, kFrameW - 22);
+            const double x = std::clamp(
+                    b.center().x() + r.sign() * r.range(b.width() * 0.3, b.width() * 0.6), 22.0,
+                    kFrameW - 22);
             drawPebble(p, QPointF(x, kGround + r.range(-2, 5)), r.range(5, 9), r);
         }
         break;
@@ -1049,7 +1099,9 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
         break;
     case Kind::Dusk:
         for (int i = 0; i < 3; ++i)
-            drawMist(p, clampToFrame(QPointF(b.left() + b.width() * (0.2 + 0.3 * i), kGround - 6), 30), r.range(30, 44), 55);
+            drawMist(p,
+                     clampToFrame(QPointF(b.left() + b.width() * (0.2 + 0.3 * i), kGround - 6), 30),
+                     r.range(30, 44), 55);
         break;
     case Kind::Star:
         for (const QPointF &pt : around(fig, r, 4 + r.below(2), 6))
@@ -1065,7 +1117,9 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
             p.setBrush(QColor(0x6E, 0x52, 0x2E, 150));
             const QRectF bb = fig.body.boundingRect();
             for (int i = 0; i < 4; ++i)
-                p.drawEllipse(QPointF(bb.left() + bb.width() * r.range(0.15, 0.85), bb.bottom() - r.range(0, 8)), r.range(5, 10), r.range(4, 7));
+                p.drawEllipse(QPointF(bb.left() + bb.width() * r.range(0.15, 0.85),
+                                      bb.bottom() - r.range(0, 8)),
+                              r.range(5, 10), r.range(4, 7));
             p.restore();
         }
         break;
@@ -1073,7 +1127,8 @@ void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig)
     case Kind::Sand: {
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 26; ++i) {
-            const QPointF pt(b.center().x() + r.range(-95, 95), kGround + r.range(-8, 10) - (i < 8 ? r.range(10, 60) : 0));
+            const QPointF pt(b.center().x() + r.range(-95, 95),
+                             kGround + r.range(-8, 10) - (i < 8 ? r.range(10, 60) : 0));
             p.setBrush(mix(QColor(0xC89A52), QColor(0xE8CC8A), r.unit()));
             p.drawEllipse(clampToFrame(pt, 6), 1.6, 1.4);
         }

@@ -180,7 +180,8 @@ void drawLettering(QPainter &p, const QPainterPath &word, double edge)
     p.save();
     p.setClipPath(word);
     QPainterPath shine;
-    shine.addEllipse(QRectF(b.left() - b.width() * 0.1, b.top() - b.height() * 0.7, b.width() * 1.2, b.height() * 1.05));
+    shine.addEllipse(QRectF(b.left() - b.width() * 0.1, b.top() - b.height() * 0.7, b.width() * 1.2,
+                            b.height() * 1.05));
     p.setBrush(QColor(255, 255, 255, 70));
     p.drawPath(shine);
     p.restore();
@@ -212,7 +213,8 @@ QImage decoration()
     p.setPen(roundPen(QColor(0xD8, 0xB0, 0x50), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(2.5, 3.5, 57, 10), 5, 5);
-    const QColor lights[] = {QColor(0xE8, 0x3A, 0x30), QColor(0xF4, 0xC4, 0x2A), QColor(0x5C, 0xC8, 0x3A)};
+    const QColor lights[] = {QColor(0xE8, 0x3A, 0x30), QColor(0xF4, 0xC4, 0x2A),
+                             QColor(0x5C, 0xC8, 0x3A)};
     for (int i = 0; i < 3; ++i)
         gem(p, QPointF(13.5 + i * 17.5, 8.5), 3.9, lights[i]);
     p.setPen(Qt::NoPen);
@@ -241,7 +243,8 @@ QImage titleLogo()
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(QPointF(94, 33), 90, 32);
-    const QPainterPath word = letteringPath(QStringLiteral("Glimarium"), QRectF(12, 12, 164, 40), 0.25);
+    const QPainterPath word =
+            letteringPath(QStringLiteral("Glimarium"), QRectF(12, 12, 164, 40), 0.25);
     drawLettering(p, word, 1.3);
     twinkle(p, QPointF(16, 14), 6, QColor(0xFF, 0xF4, 0xB0));
     twinkle(p, QPointF(172, 50), 5, QColor(0xFF, 0xF4, 0xB0));
@@ -278,13 +281,16 @@ QImage largeLogo()
         p.setBrush(rg);
         p.drawPath(ray);
     }
-    const QPainterPath word = letteringPath(QStringLiteral("Glimarium"), QRectF(14, 64, 312, 100), 0.55);
+    const QPainterPath word =
+            letteringPath(QStringLiteral("Glimarium"), QRectF(14, 64, 312, 100), 0.55);
     drawLettering(p, word, 3.0);
     // A small ball above the middle of the arc and a scatter of stars.
     drawBall(p, QPointF(170, 38), 22, QColor(0x2B, 0xAE, 0xA3), 0, 0);
-    const QPointF stars[] = {{40, 40}, {300, 46}, {70, 190}, {276, 196}, {120, 30}, {222, 24}, {22, 120}, {320, 128}};
+    const QPointF stars[] = {{40, 40},  {300, 46}, {70, 190}, {276, 196},
+                             {120, 30}, {222, 24}, {22, 120}, {320, 128}};
     for (int i = 0; i < 8; ++i)
-        twinkle(p, stars[i], i < 4 ? 11 : 7, i % 2 ? QColor(0xFF, 0xF4, 0xB0) : QColor(0xFF, 0xFF, 0xFF));
+        twinkle(p, stars[i], i < 4 ? 11 : 7,
+                i % 2 ? QColor(0xFF, 0xF4, 0xB0) : QColor(0xFF, 0xFF, 0xFF));
     // Thin outline for the white stars so they show on a white frame too.
     p.setBrush(Qt::NoBrush);
     p.setPen(roundPen(QColor(0xC8, 0x9A, 0x30, 200), 0.8));
@@ -408,7 +414,8 @@ QImage aboutLogo()
     drawBall(p, c, 54, QColor(0x2B, 0xAE, 0xA3), 0, 3);
     for (int i = 0; i < 6; ++i)
         twinkle(p, polar(c, 82, -150 + i * 60), i % 2 ? 6 : 9, QColor(0xFF, 0xF4, 0xC0));
-    const QPainterPath word = letteringPath(QStringLiteral("Glimarium"), QRectF(14, 176, 207, 52), 0.3);
+    const QPainterPath word =
+            letteringPath(QStringLiteral("Glimarium"), QRectF(14, 176, 207, 52), 0.3);
     drawLettering(p, word, 1.6);
     p.setPen(roundPen(QColor(0xD8, 0xB0, 0x50), 1.4));
     p.setBrush(Qt::NoBrush);
@@ -445,8 +452,13 @@ QByteArray cursorFile()
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
-        const QPainterPath arrow = polygonPath({{1.2, 1.2}, {1.2, 23.5}, {6.6, 18.4}, {10.4, 27.4}, {14.2, 25.8},
-                                                {10.4, 17.0}, {17.6, 17.0}});
+        const QPainterPath arrow = polygonPath({{1.2, 1.2},
+                                                {1.2, 23.5},
+                                                {6.6, 18.4},
+                                                {10.4, 27.4},
+                                                {14.2, 25.8},
+                                                {10.4, 17.0},
+                                                {17.6, 17.0}});
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawPath(arrow.translated(1.6, 1.6));

@@ -97,7 +97,8 @@ void compass(QPainter &p, const QPointF &c, double r, const QColor &ink, const Q
     for (int i = 0; i < 4; ++i) {
         const double a = -90 + i * 90;
         QPainterPath half1, half2;
-        const QPointF tip = polar(c, r, a), left = polar(c, r * 0.26, a - 45), right = polar(c, r * 0.26, a + 45);
+        const QPointF tip = polar(c, r, a), left = polar(c, r * 0.26, a - 45),
+                      right = polar(c, r * 0.26, a + 45);
         half1.moveTo(c);
         half1.lineTo(tip);
         half1.lineTo(left);
@@ -119,7 +120,8 @@ void hill(QPainter &p, const QPointF &base, double w, double h, const QColor &co
 {
     QPainterPath hp;
     hp.moveTo(base.x() - w / 2, base.y());
-    hp.cubicTo(base.x() - w * 0.3, base.y() - h * 1.2, base.x() + w * 0.3, base.y() - h * 1.2, base.x() + w / 2, base.y());
+    hp.cubicTo(base.x() - w * 0.3, base.y() - h * 1.2, base.x() + w * 0.3, base.y() - h * 1.2,
+               base.x() + w / 2, base.y());
     hp.closeSubpath();
     QLinearGradient g(base.x() - w / 2, 0, base.x() + w / 2, 0);
     g.setColorAt(0, lighten(colour, 0.25));
@@ -234,7 +236,8 @@ QImage warmLand()
     p.save();
     p.setClipPath(land);
     // Fields in the valleys.
-    const QColor fields[] = {QColor(0xE4, 0xD2, 0x6C), QColor(0xC8, 0xDA, 0x6A), QColor(0xD8, 0xB8, 0x5E)};
+    const QColor fields[] = {QColor(0xE4, 0xD2, 0x6C), QColor(0xC8, 0xDA, 0x6A),
+                             QColor(0xD8, 0xB8, 0x5E)};
     for (int i = 0; i < 16; ++i) {
         const QPointF c = coast.at(r.range(0, 360), r.range(0.2, 0.75));
         p.save();
@@ -250,7 +253,8 @@ QImage warmLand()
     QVector<QPointF> hillTops;
     for (int i = 0; i < 9; ++i) {
         const QPointF b = coast.at(r.range(190, 350), r.range(0.15, 0.6)) + QPointF(0, 10);
-        hill(p, b, r.range(24, 36), r.range(11, 17), i % 3 == 0 ? QColor(0x9C, 0xA8, 0x4E) : hillColour);
+        hill(p, b, r.range(24, 36), r.range(11, 17),
+             i % 3 == 0 ? QColor(0x9C, 0xA8, 0x4E) : hillColour);
         hillTops.append(b + QPointF(0, -8));
     }
     // Rivers from the hills down to the sea.
@@ -372,7 +376,8 @@ QImage coldLand()
         const QPointF c(r.range(18, 100), r.range(16, 40));
         if (land.contains(c))
             continue;
-        QPainterPath floe = polygonPath({c + QPointF(-5, 0), c + QPointF(-2, -3), c + QPointF(4, -2), c + QPointF(6, 2), c + QPointF(0, 3)});
+        QPainterPath floe = polygonPath({c + QPointF(-5, 0), c + QPointF(-2, -3),
+                                         c + QPointF(4, -2), c + QPointF(6, 2), c + QPointF(0, 3)});
         p.setPen(roundPen(QColor(0x7A, 0x9A, 0xB4), 0.9));
         p.setBrush(QColor(0xF4, 0xFA, 0xFF));
         p.drawPath(floe);

@@ -52,12 +52,18 @@ Timbre timbreFor(Kind kind, const QString &body, Rng &r)
 double bodyPitchFactor(const QString &body)
 {
     const QString b = body.trimmed().toLower();
-    if (b == QLatin1String("bird")) return 1.55;
-    if (b == QLatin1String("insect")) return 1.3;
-    if (b == QLatin1String("floater")) return 1.12;
-    if (b == QLatin1String("plant")) return 1.05;
-    if (b == QLatin1String("fish")) return 0.92;
-    if (b == QLatin1String("serpent")) return 0.85;
+    if (b == QLatin1String("bird"))
+        return 1.55;
+    if (b == QLatin1String("insect"))
+        return 1.3;
+    if (b == QLatin1String("floater"))
+        return 1.12;
+    if (b == QLatin1String("plant"))
+        return 1.05;
+    if (b == QLatin1String("fish"))
+        return 0.92;
+    if (b == QLatin1String("serpent"))
+        return 0.85;
     return 1.0;
 }
 
@@ -141,18 +147,22 @@ QByteArray creatureCry(const CreatureLook &look)
     double t = lead;
     const double pitchStep = r.range(-0.12, 0.12); // each syllable a little higher or lower
     const int contourKind = r.below(5);
-    const double glideSize = r.range(0.08, 0.55) * (look.body.trimmed().toLower() == QLatin1String("bird") ? 1.6 : 1.0);
+    const double glideSize = r.range(0.08, 0.55)
+            * (look.body.trimmed().toLower() == QLatin1String("bird") ? 1.6 : 1.0);
     for (int i = 0; i < count; ++i) {
         Syllable s;
         s.start = t;
         s.length = std::max(0.08, voiced * weights[i] / wsum);
         s.pitch = std::pow(2.0, pitchStep * i + r.range(-0.04, 0.04));
         switch ((contourKind + (r.chance(0.25) ? 1 : 0)) % 5) {
-        case 0: s.glide = glideSize; break;                         // rising
-        case 1: s.glide = -glideSize; break;                        // falling
-        case 2: s.arch = glideSize; s.glide = -glideSize * 0.4; break; // arch
-        case 3: s.arch = -glideSize * 0.6; break;                   // dip
-        default: s.glide = glideSize * 0.15; break;                 // level
+        case 0: s.glide = glideSize; break;  // rising
+        case 1: s.glide = -glideSize; break; // falling
+        case 2:
+            s.arch = glideSize;
+            s.glide = -glideSize * 0.4;
+            break;                                  // arch
+        case 3: s.arch = -glideSize * 0.6; break;   // dip
+        default: s.glide = glideSize * 0.15; break; // level
         }
         s.attack = std::max(0.008, s.length * r.range(0.05, 0.3));
         s.release = std::max(0.025, s.length * r.range(0.2, 0.5));
@@ -247,7 +257,9 @@ QByteArray creatureCry(const CreatureLook &look)
         }
         case Timbre::Buzz: {
             const double am = 0.55 + 0.45 * std::sin(2.0 * kPi * buzzRate * time);
-            v = am * (std::sin(phase) + 0.4 * std::sin(2 * phase + 0.3) + 0.2 * std::sin(3 * phase));
+            v = am
+                    * (std::sin(phase) + 0.4 * std::sin(2 * phase + 0.3)
+                       + 0.2 * std::sin(3 * phase));
             break;
         }
         case Timbre::Bell: {

@@ -26,7 +26,9 @@ void drawBall(QPainter &p, const QPointF &c, double R, const QColor &top, int pa
     struct Metal {
         QRgb light, mid, dark;
     };
-    static const Metal metals[] = {{0xFFF2B8, 0xE0B040, 0x7A4E0C}, {0xFFFFFF, 0xBCC2CC, 0x565E6A}, {0xF8D0A0, 0xC07A3E, 0x5E3210}};
+    static const Metal metals[] = {{0xFFF2B8, 0xE0B040, 0x7A4E0C},
+                                   {0xFFFFFF, 0xBCC2CC, 0x565E6A},
+                                   {0xF8D0A0, 0xC07A3E, 0x5E3210}};
     const Metal &m = metals[std::abs(variant) % 3];
     const int gemKind = (std::abs(variant) / 3) % 3;
     const QColor deep = mix(top, QColor(0x1A, 0x1E, 0x36), isVeryDark(top) ? 0.2 : 0.5);
@@ -78,18 +80,20 @@ void drawBall(QPainter &p, const QPointF &c, double R, const QColor &top, int pa
         const double step = R * 0.3;
         for (int row = 0; row < 5; ++row) {
             for (int col = -5; col <= 5; ++col) {
-                const QPointF d(c.x() + col * step + (row % 2 ? step / 2 : 0), c.y() + R * 0.05 - row * step * 0.85);
+                const QPointF d(c.x() + col * step + (row % 2 ? step / 2 : 0),
+                                c.y() + R * 0.05 - row * step * 0.85);
                 p.drawEllipse(d, R * 0.075, R * 0.075);
             }
         }
         break;
     }
     case Stars: {
-        const QPointF spots[] = {{-0.55, -0.45}, {0.05, -0.72}, {0.55, -0.4}, {-0.2, -0.25}, {0.3, -0.1}, {-0.72, -0.05}};
+        const QPointF spots[] = {{-0.55, -0.45}, {0.05, -0.72}, {0.55, -0.4},
+                                 {-0.2, -0.25},  {0.3, -0.1},   {-0.72, -0.05}};
         for (int i = 0; i < 6; ++i) {
             const QPointF sc = c + QPointF(spots[i].x() * R, spots[i].y() * R);
-            fillFlat(p, starPath(sc, R * (i % 2 ? 0.11 : 0.15), R * (i % 2 ? 0.05 : 0.065), 5), QColor(0xFF, 0xF0, 0x9A),
-                     darken(top, 0.4), std::max(0.6, R * 0.012));
+            fillFlat(p, starPath(sc, R * (i % 2 ? 0.11 : 0.15), R * (i % 2 ? 0.05 : 0.065), 5),
+                     QColor(0xFF, 0xF0, 0x9A), darken(top, 0.4), std::max(0.6, R * 0.012));
         }
         break;
     }
@@ -120,8 +124,7 @@ void drawBall(QPainter &p, const QPointF &c, double R, const QColor &top, int pa
         p.drawRect(QRectF(c.x(), c.y() - R, R, R + tilt));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     p.restore();
     // Roundness: a soft rim shadow.
@@ -151,10 +154,12 @@ void drawBall(QPainter &p, const QPointF &c, double R, const QColor &top, int pa
     p.setPen(QPen(QColor(m.dark), std::max(0.6, R * 0.02)));
     p.setBrush(setting);
     p.drawEllipse(g, R * 0.21, R * 0.19);
-    const QColor gemColour = jitterHue(isVeryLight(top) || isVeryDark(top) ? QColor(0x3A, 0xB0, 0xE0) : top, 180, 0.1);
+    const QColor gemColour = jitterHue(
+            isVeryLight(top) || isVeryDark(top) ? QColor(0x3A, 0xB0, 0xE0) : top, 180, 0.1);
     QPainterPath gemPath;
     if (gemKind == 0)
-        gemPath = polygonPath({g + QPointF(0, -R * 0.14), g + QPointF(R * 0.12, 0), g + QPointF(0, R * 0.13), g + QPointF(-R * 0.12, 0)});
+        gemPath = polygonPath({g + QPointF(0, -R * 0.14), g + QPointF(R * 0.12, 0),
+                               g + QPointF(0, R * 0.13), g + QPointF(-R * 0.12, 0)});
     else if (gemKind == 1)
         gemPath = starPath(g, R * 0.15, R * 0.07, 5);
     else
@@ -188,19 +193,26 @@ QColor pictureColour(const QString &word, int number)
     const QColor c = colourWord(word, &known);
     if (known)
         return c;
-    static const char *const fallback[] = {"red", "blue", "green", "yellow", "purple", "orange", "teal", "pink"};
+    static const char *const fallback[] = {"red",    "blue",   "green", "yellow",
+                                           "purple", "orange", "teal",  "pink"};
     return colourWord(QLatin1String(fallback[std::abs(number) % 8]));
 }
 
 int ballPattern(const QString &word)
 {
     const QString w = word.trimmed().toLower();
-    if (w == QLatin1String("stripes")) return Stripes;
-    if (w == QLatin1String("dots")) return Dots;
-    if (w == QLatin1String("stars")) return Stars;
-    if (w == QLatin1String("rings")) return Rings;
-    if (w == QLatin1String("checks")) return Checks;
-    if (w == QLatin1String("half")) return Half;
+    if (w == QLatin1String("stripes"))
+        return Stripes;
+    if (w == QLatin1String("dots"))
+        return Dots;
+    if (w == QLatin1String("stars"))
+        return Stars;
+    if (w == QLatin1String("rings"))
+        return Rings;
+    if (w == QLatin1String("checks"))
+        return Checks;
+    if (w == QLatin1String("half"))
+        return Half;
     return Plain;
 }
 
@@ -270,7 +282,8 @@ QPainterPath badgeShape(const QString &shape, const QPointF &c, double s, bool *
         return boltPath(c, s * 2.05, 0);
     }
     if (w == QLatin1String("crown"))
-        return polygonPath({P(-0.9, 0.62), P(-0.98, -0.5), P(-0.48, -0.02), P(0, -0.78), P(0.48, -0.02), P(0.98, -0.5), P(0.9, 0.62)});
+        return polygonPath({P(-0.9, 0.62), P(-0.98, -0.5), P(-0.48, -0.02), P(0, -0.78),
+                            P(0.48, -0.02), P(0.98, -0.5), P(0.9, 0.62)});
     if (w == QLatin1String("wave")) { // a breaking crest curling to the left
         QPainterPath path;
         path.moveTo(P(-1.0, 0.72));
@@ -284,7 +297,8 @@ QPainterPath badgeShape(const QString &shape, const QPointF &c, double s, bool *
         return path;
     }
     if (w == QLatin1String("mountain"))
-        return polygonPath({P(-1.0, 0.72), P(-0.38, -0.5), P(-0.12, -0.18), P(0.3, -0.95), P(1.0, 0.72)});
+        return polygonPath(
+                {P(-1.0, 0.72), P(-0.38, -0.5), P(-0.12, -0.18), P(0.3, -0.95), P(1.0, 0.72)});
     if (w == QLatin1String("snowflake")) {
         *thin = true;
         QPainterPath lines;
@@ -327,7 +341,9 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
     struct Metal {
         QRgb light, mid, dark;
     };
-    static const Metal metals[] = {{0xFFF2B8, 0xE0B040, 0x8A5A10}, {0xFFFFFF, 0xBCC2CC, 0x606874}, {0xF8D0A0, 0xC07A3E, 0x6A3A14}};
+    static const Metal metals[] = {{0xFFF2B8, 0xE0B040, 0x8A5A10},
+                                   {0xFFFFFF, 0xBCC2CC, 0x606874},
+                                   {0xF8D0A0, 0xC07A3E, 0x6A3A14}};
     const Metal &m = metals[std::abs(number) % 3];
     const QRectF b = path.boundingRect();
 
@@ -344,7 +360,8 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
     p.setPen(QPen(QBrush(metal), thin ? 1.8 : 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
 
-    QRadialGradient fill(b.center() + QPointF(-b.width() * 0.2, -b.height() * 0.25), std::max(b.width(), b.height()) * 0.8);
+    QRadialGradient fill(b.center() + QPointF(-b.width() * 0.2, -b.height() * 0.25),
+                         std::max(b.width(), b.height()) * 0.8);
     fill.setColorAt(0, lighten(base, 0.35));
     fill.setColorAt(0.55, base);
     fill.setColorAt(1, darken(base, 0.3));
@@ -356,12 +373,13 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
     p.setClipPath(path);
     if (shape.trimmed().toLower() == QLatin1String("mountain")) { // snow on the high peak
         p.setBrush(QColor(0xFA, 0xFC, 0xFF));
-        p.drawPath(polygonPath({c + QPointF(7.05, -22.3), c + QPointF(13, -10), c + QPointF(8, -12), c + QPointF(4, -8),
-                                c + QPointF(1, -12.5)}));
+        p.drawPath(polygonPath({c + QPointF(7.05, -22.3), c + QPointF(13, -10), c + QPointF(8, -12),
+                                c + QPointF(4, -8), c + QPointF(1, -12.5)}));
     }
     // Gloss on the upper half.
     p.setBrush(QColor(255, 255, 255, 75));
-    p.drawEllipse(QRectF(b.left() - b.width() * 0.2, b.top() - b.height() * 0.55, b.width() * 1.4, b.height() * 0.95));
+    p.drawEllipse(QRectF(b.left() - b.width() * 0.2, b.top() - b.height() * 0.55, b.width() * 1.4,
+                         b.height() * 0.95));
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(roundPen(withAlpha(darken(base, 0.55), 200), 0.9));
@@ -372,7 +390,9 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
         const QPointF e = b.center() + QPointF(0, b.height() * 0.06);
         const QColor ink(255, 255, 255, 215);
         switch (std::abs(number / 3) % 4) {
-        case 0: fillFlat(p, starPath(e, 6.5, 2.8, 5), ink, withAlpha(darken(base, 0.5), 160), 0.8); break;
+        case 0:
+            fillFlat(p, starPath(e, 6.5, 2.8, 5), ink, withAlpha(darken(base, 0.5), 160), 0.8);
+            break;
         case 1:
             p.setPen(QPen(ink, 1.8));
             p.setBrush(Qt::NoBrush);
@@ -391,11 +411,17 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
             fillFlat(p, s, ink, ink, 0);
             break;
         }
-        default: fillFlat(p, polygonPath({e + QPointF(0, -5.5), e + QPointF(4.5, 0), e + QPointF(0, 5.5), e + QPointF(-4.5, 0)}), ink, ink, 0); break;
+        default:
+            fillFlat(p,
+                     polygonPath({e + QPointF(0, -5.5), e + QPointF(4.5, 0), e + QPointF(0, 5.5),
+                                  e + QPointF(-4.5, 0)}),
+                     ink, ink, 0);
+            break;
         }
     }
     if (shape.trimmed().toLower() == QLatin1String("crown")) {
-        for (const QPointF &tip : {c + QPointF(-23, -11.75), c + QPointF(0, -18.3), c + QPointF(23, -11.75)}) {
+        for (const QPointF &tip :
+             {c + QPointF(-23, -11.75), c + QPointF(0, -18.3), c + QPointF(23, -11.75)}) {
             p.setPen(roundPen(QColor(m.dark), 0.8));
             p.setBrush(QColor(m.light));
             p.drawEllipse(tip, 2.6, 2.6);
@@ -422,8 +448,10 @@ Person personFor(int number, const QString &name)
     Rng r(seedOf(name, number, 0x1EAD37ULL));
     Person pr;
     static const QRgb skins[] = {0xFCE2CC, 0xF4CDA8, 0xE2B08A, 0xC68C62, 0x9E6A46, 0x7A4E32};
-    static const QRgb hairs[] = {0x1E1A1A, 0x3A2418, 0x6A4024, 0xA8642E, 0xE2BE6A, 0xC8C4C0, 0x3C5AA8, 0xC8508A, 0x2E8A80};
-    static const QRgb clothes[] = {0xC83A3A, 0x3A6AC8, 0x3A9A5A, 0x8A4AB8, 0xE08A2A, 0x2A3A5A, 0x6A6A72, 0xB8A070, 0x2E8A8A};
+    static const QRgb hairs[] = {0x1E1A1A, 0x3A2418, 0x6A4024, 0xA8642E, 0xE2BE6A,
+                                 0xC8C4C0, 0x3C5AA8, 0xC8508A, 0x2E8A80};
+    static const QRgb clothes[] = {0xC83A3A, 0x3A6AC8, 0x3A9A5A, 0x8A4AB8, 0xE08A2A,
+                                   0x2A3A5A, 0x6A6A72, 0xB8A070, 0x2E8A8A};
     static const QRgb backs[] = {0xDCEBFA, 0xFBE8D8, 0xE4F4DC, 0xEFE2F8, 0xFFF4CC, 0xE0F2F2};
     static const QRgb irises[] = {0x4A3020, 0x2A5A9A, 0x3A7A3A, 0x6A6A6A, 0x7A4A2A};
     pr.skin = QColor(skins[r.below(6)]);
@@ -452,9 +480,11 @@ QPainterPath facePath(const QPointF &c, double w, double h, double jaw)
 {
     QPainterPath f;
     f.moveTo(c + QPointF(0, -h));
-    f.cubicTo(c + QPointF(w * 1.1, -h), c + QPointF(w * 1.05, h * 0.2), c + QPointF(w * jaw, h * 0.5));
+    f.cubicTo(c + QPointF(w * 1.1, -h), c + QPointF(w * 1.05, h * 0.2),
+              c + QPointF(w * jaw, h * 0.5));
     f.cubicTo(c + QPointF(w * 0.55, h * 0.95), c + QPointF(w * 0.25, h), c + QPointF(0, h));
-    f.cubicTo(c + QPointF(-w * 0.25, h), c + QPointF(-w * 0.55, h * 0.95), c + QPointF(-w * jaw, h * 0.5));
+    f.cubicTo(c + QPointF(-w * 0.25, h), c + QPointF(-w * 0.55, h * 0.95),
+              c + QPointF(-w * jaw, h * 0.5));
     f.cubicTo(c + QPointF(-w * 1.05, h * 0.2), c + QPointF(-w * 1.1, -h), c + QPointF(0, -h));
     f.closeSubpath();
     return f;
@@ -493,12 +523,16 @@ QImage leaderPortrait(int number, const QString &leaderName)
     if (pr.hairStyle == 1 || pr.hairStyle == 4) {
         QPainterPath back;
         if (pr.hairStyle == 1) {
-            back = smoothClosed({fc + QPointF(0, -fh * 1.12), fc + QPointF(fw * 1.25, -fh * 0.5), fc + QPointF(fw * 1.3, fh * 0.9),
-                                 fc + QPointF(fw * 1.15, fh * 1.6), fc + QPointF(-fw * 1.15, fh * 1.6), fc + QPointF(-fw * 1.3, fh * 0.9),
-                                 fc + QPointF(-fw * 1.25, -fh * 0.5)});
+            back = smoothClosed(
+                    {fc + QPointF(0, -fh * 1.12), fc + QPointF(fw * 1.25, -fh * 0.5),
+                     fc + QPointF(fw * 1.3, fh * 0.9), fc + QPointF(fw * 1.15, fh * 1.6),
+                     fc + QPointF(-fw * 1.15, fh * 1.6), fc + QPointF(-fw * 1.3, fh * 0.9),
+                     fc + QPointF(-fw * 1.25, -fh * 0.5)});
         } else {
-            back = smoothClosed({fc + QPointF(fw * 0.6, -fh * 0.6), fc + QPointF(fw * 1.55, -fh * 0.2), fc + QPointF(fw * 1.6, fh * 0.9),
-                                 fc + QPointF(fw * 1.3, fh * 1.3), fc + QPointF(fw * 1.1, fh * 0.4)});
+            back = smoothClosed({fc + QPointF(fw * 0.6, -fh * 0.6),
+                                 fc + QPointF(fw * 1.55, -fh * 0.2),
+                                 fc + QPointF(fw * 1.6, fh * 0.9), fc + QPointF(fw * 1.3, fh * 1.3),
+                                 fc + QPointF(fw * 1.1, fh * 0.4)});
         }
         fillShaded(p, back, pr.hair, hairLine, 2.2);
     }
@@ -511,8 +545,10 @@ QImage leaderPortrait(int number, const QString &leaderName)
     body.cubicTo(180, 170, 208, 182, 210, h + 4);
     body.closeSubpath();
     // Neck.
-    const QPainterPath neck = smoothClosed({fc + QPointF(-fw * 0.4, fh * 0.6), fc + QPointF(fw * 0.4, fh * 0.6),
-                                            fc + QPointF(fw * 0.45, fh * 1.45), fc + QPointF(-fw * 0.45, fh * 1.45)}, 0.2);
+    const QPainterPath neck =
+            smoothClosed({fc + QPointF(-fw * 0.4, fh * 0.6), fc + QPointF(fw * 0.4, fh * 0.6),
+                          fc + QPointF(fw * 0.45, fh * 1.45), fc + QPointF(-fw * 0.45, fh * 1.45)},
+                         0.2);
     fillShaded(p, neck, darken(pr.skin, 0.06), skinLine, 2.0);
     fillShaded(p, body, pr.clothes, clothLine, 0);
     p.save();
@@ -530,8 +566,10 @@ QImage leaderPortrait(int number, const QString &leaderName)
         p.drawPath(polygonPath({QPointF(86, 160), QPointF(110, 230), QPointF(134, 160)}));
         p.setBrush(darken(pr.clothes, 0.15));
         p.setPen(roundPen(clothLine, 1.8));
-        p.drawPath(polygonPath({QPointF(86, 160), QPointF(104, 206), QPointF(94, 176), QPointF(80, 168)}));
-        p.drawPath(polygonPath({QPointF(134, 160), QPointF(116, 206), QPointF(126, 176), QPointF(140, 168)}));
+        p.drawPath(polygonPath(
+                {QPointF(86, 160), QPointF(104, 206), QPointF(94, 176), QPointF(80, 168)}));
+        p.drawPath(polygonPath(
+                {QPointF(134, 160), QPointF(116, 206), QPointF(126, 176), QPointF(140, 168)}));
         break;
     }
     case 2: { // high collar
@@ -541,10 +579,13 @@ QImage leaderPortrait(int number, const QString &leaderName)
         break;
     }
     case 3: { // scarf
-        p.setBrush(pr.clothes2 == QColor(0xF6, 0xF4, 0xEE) ? QColor(0xE8, 0xC8, 0x4A) : pr.clothes2);
+        p.setBrush(pr.clothes2 == QColor(0xF6, 0xF4, 0xEE) ? QColor(0xE8, 0xC8, 0x4A)
+                                                           : pr.clothes2);
         p.setPen(roundPen(clothLine, 1.6));
-        p.drawPath(smoothClosed({QPointF(80, 162), QPointF(110, 176), QPointF(140, 162), QPointF(136, 178), QPointF(110, 190), QPointF(84, 178)}));
-        p.drawPath(smoothClosed({QPointF(122, 180), QPointF(134, 182), QPointF(138, 222), QPointF(124, 220)}));
+        p.drawPath(smoothClosed({QPointF(80, 162), QPointF(110, 176), QPointF(140, 162),
+                                 QPointF(136, 178), QPointF(110, 190), QPointF(84, 178)}));
+        p.drawPath(smoothClosed(
+                {QPointF(122, 180), QPointF(134, 182), QPointF(138, 222), QPointF(124, 220)}));
         break;
     }
     default: { // round neck with a stripe
@@ -558,7 +599,8 @@ QImage leaderPortrait(int number, const QString &leaderName)
     }
     }
     // A little badge pin on the chest.
-    fillShaded(p, starPath(QPointF(160, 200), 8, 3.6, 5), QColor(0xF0, 0xC8, 0x40), QColor(0x8A, 0x60, 0x10), 1.2);
+    fillShaded(p, starPath(QPointF(160, 200), 8, 3.6, 5), QColor(0xF0, 0xC8, 0x40),
+               QColor(0x8A, 0x60, 0x10), 1.2);
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(roundPen(clothLine, 2.2));
@@ -566,18 +608,22 @@ QImage leaderPortrait(int number, const QString &leaderName)
 
     // Ears and face.
     for (int side = -1; side <= 1; side += 2) {
-        const QPainterPath ear = ellipsePath(fc + QPointF(side * fw * 0.98, fh * 0.05), fw * 0.18, fh * 0.2);
+        const QPainterPath ear =
+                ellipsePath(fc + QPointF(side * fw * 0.98, fh * 0.05), fw * 0.18, fh * 0.2);
         fillShaded(p, ear, pr.skin, skinLine, 2.0);
         if (pr.earrings)
-            fillShaded(p, ellipsePath(fc + QPointF(side * fw * 0.98, fh * 0.3), 3.2, 3.2), QColor(0xF0, 0xC8, 0x40), QColor(0x8A, 0x60, 0x10), 1.0);
+            fillShaded(p, ellipsePath(fc + QPointF(side * fw * 0.98, fh * 0.3), 3.2, 3.2),
+                       QColor(0xF0, 0xC8, 0x40), QColor(0x8A, 0x60, 0x10), 1.0);
     }
     const QPainterPath face = facePath(fc, fw, fh, pr.jaw);
     fillShaded(p, face, pr.skin, skinLine, 2.2, 0.4, 0.3);
     if (pr.beard) {
         p.save();
         p.setClipPath(face);
-        QPainterPath beard = smoothClosed({fc + QPointF(-fw * 1.1, fh * 0.1), fc + QPointF(-fw * 0.5, fh * 0.42), fc + QPointF(fw * 0.5, fh * 0.42),
-                                           fc + QPointF(fw * 1.1, fh * 0.1), fc + QPointF(fw * 0.6, fh * 1.1), fc + QPointF(-fw * 0.6, fh * 1.1)});
+        QPainterPath beard =
+                smoothClosed({fc + QPointF(-fw * 1.1, fh * 0.1), fc + QPointF(-fw * 0.5, fh * 0.42),
+                              fc + QPointF(fw * 0.5, fh * 0.42), fc + QPointF(fw * 1.1, fh * 0.1),
+                              fc + QPointF(fw * 0.6, fh * 1.1), fc + QPointF(-fw * 0.6, fh * 1.1)});
         fillShaded(p, beard, pr.hair, hairLine, 0);
         p.restore();
         p.setPen(roundPen(skinLine, 2.2));
@@ -597,7 +643,8 @@ QImage leaderPortrait(int number, const QString &leaderName)
         p.save();
         p.setClipPath(almond);
         fillFlat(p, ellipsePath(e + QPointF(0, -0.5), 5, 5.2), pr.eyes, darken(pr.eyes, 0.5), 1.0);
-        fillFlat(p, ellipsePath(e + QPointF(0, -0.5), 2.3, 2.5), QColor(0x14, 0x10, 0x14), Qt::black, 0);
+        fillFlat(p, ellipsePath(e + QPointF(0, -0.5), 2.3, 2.5), QColor(0x14, 0x10, 0x14),
+                 Qt::black, 0);
         fillFlat(p, ellipsePath(e + QPointF(-1.6, -2.2), 1.5, 1.5), Qt::white, Qt::white, 0);
         p.restore();
         p.setPen(roundPen(QColor(0x2A, 0x1E, 0x1A), 2.0));
@@ -610,7 +657,8 @@ QImage leaderPortrait(int number, const QString &leaderName)
         QPainterPath brow;
         const double by = ey - 14 - (pr.brows == 2 ? 3 : 0);
         brow.moveTo(fc.x() + side * fw * 0.18, by + (pr.brows == 0 ? 1 : 2));
-        brow.quadTo(fc.x() + side * fw * 0.42, by - (pr.brows == 1 ? 5 : 1), fc.x() + side * fw * 0.66, by + 2);
+        brow.quadTo(fc.x() + side * fw * 0.42, by - (pr.brows == 1 ? 5 : 1),
+                    fc.x() + side * fw * 0.66, by + 2);
         p.setPen(roundPen(darken(pr.hair, 0.2), 3.4));
         p.drawPath(brow);
     }
@@ -648,42 +696,52 @@ QImage leaderPortrait(int number, const QString &leaderName)
         p.setBrush(withAlpha(darken(pr.skin, 0.35), 170));
         for (int side = -1; side <= 1; side += 2)
             for (int k = 0; k < 4; ++k)
-                p.drawEllipse(fc + QPointF(side * (fw * 0.45 + (k % 2) * 6 + k * 2), fh * 0.22 + (k / 2) * 4), 1.2, 1.2);
+                p.drawEllipse(fc
+                                      + QPointF(side * (fw * 0.45 + (k % 2) * 6 + k * 2),
+                                                fh * 0.22 + (k / 2) * 4),
+                              1.2, 1.2);
     }
     if (pr.glasses) {
         p.setBrush(QColor(255, 255, 255, 40));
         p.setPen(roundPen(QColor(0x2A, 0x2A, 0x34), 2.4));
         for (int side = -1; side <= 1; side += 2)
             p.drawRoundedRect(QRectF(fc.x() + side * fw * 0.4 - 13, ey - 10, 26, 19), 7, 7);
-        p.drawLine(QPointF(fc.x() - fw * 0.4 + 13, ey - 2), QPointF(fc.x() + fw * 0.4 - 13, ey - 2));
+        p.drawLine(QPointF(fc.x() - fw * 0.4 + 13, ey - 2),
+                   QPointF(fc.x() + fw * 0.4 - 13, ey - 2));
     }
 
     // Hair on top.
     const QPointF top = fc + QPointF(0, -fh);
     switch (pr.hairStyle) {
     case 0: { // short
-        QPainterPath hair = smoothClosed({fc + QPointF(-fw * 1.05, -fh * 0.05), fc + QPointF(-fw * 1.1, -fh * 0.7), top + QPointF(0, -8),
-                                          fc + QPointF(fw * 1.1, -fh * 0.7), fc + QPointF(fw * 1.05, -fh * 0.05), fc + QPointF(fw * 0.7, -fh * 0.55),
-                                          fc + QPointF(0, -fh * 0.62), fc + QPointF(-fw * 0.6, -fh * 0.5)});
+        QPainterPath hair = smoothClosed(
+                {fc + QPointF(-fw * 1.05, -fh * 0.05), fc + QPointF(-fw * 1.1, -fh * 0.7),
+                 top + QPointF(0, -8), fc + QPointF(fw * 1.1, -fh * 0.7),
+                 fc + QPointF(fw * 1.05, -fh * 0.05), fc + QPointF(fw * 0.7, -fh * 0.55),
+                 fc + QPointF(0, -fh * 0.62), fc + QPointF(-fw * 0.6, -fh * 0.5)});
         fillShaded(p, hair, pr.hair, hairLine, 2.2);
         break;
     }
-    case 1: // long: fringe
+    case 1:   // long: fringe
     case 4: { // ponytail: swept fringe
-        QPainterPath hair = smoothClosed({fc + QPointF(-fw * 1.12, fh * 0.2), fc + QPointF(-fw * 1.15, -fh * 0.7), top + QPointF(0, -9),
-                                          fc + QPointF(fw * 1.15, -fh * 0.7), fc + QPointF(fw * 1.12, fh * 0.2), fc + QPointF(fw * 0.82, -fh * 0.35),
-                                          fc + QPointF(pr.hairStyle == 4 ? fw * 0.1 : fw * 0.3, -fh * 0.45), fc + QPointF(-fw * 0.2, -fh * 0.52),
-                                          fc + QPointF(-fw * 0.85, -fh * 0.3)});
+        QPainterPath hair = smoothClosed(
+                {fc + QPointF(-fw * 1.12, fh * 0.2), fc + QPointF(-fw * 1.15, -fh * 0.7),
+                 top + QPointF(0, -9), fc + QPointF(fw * 1.15, -fh * 0.7),
+                 fc + QPointF(fw * 1.12, fh * 0.2), fc + QPointF(fw * 0.82, -fh * 0.35),
+                 fc + QPointF(pr.hairStyle == 4 ? fw * 0.1 : fw * 0.3, -fh * 0.45),
+                 fc + QPointF(-fw * 0.2, -fh * 0.52), fc + QPointF(-fw * 0.85, -fh * 0.3)});
         fillShaded(p, hair, pr.hair, hairLine, 2.2);
         if (pr.hairStyle == 4)
-            fillShaded(p, ellipsePath(fc + QPointF(fw * 1.12, -fh * 0.45), 6, 8), QColor(0xE0, 0x4A, 0x5A), QColor(0x7A, 0x20, 0x2A), 1.4);
+            fillShaded(p, ellipsePath(fc + QPointF(fw * 1.12, -fh * 0.45), 6, 8),
+                       QColor(0xE0, 0x4A, 0x5A), QColor(0x7A, 0x20, 0x2A), 1.4);
         break;
     }
     case 2: { // spiky
         QVector<QPointF> pts = {fc + QPointF(-fw * 1.05, -fh * 0.1)};
         for (int i = 0; i <= 8; ++i) {
             const double a = 190 + i * 20;
-            pts.append(polar(fc + QPointF(0, -fh * 0.3), (i % 2 ? 0.95 : 1.35) * fw, a) + QPointF(0, i % 2 ? 0 : -8));
+            pts.append(polar(fc + QPointF(0, -fh * 0.3), (i % 2 ? 0.95 : 1.35) * fw, a)
+                       + QPointF(0, i % 2 ? 0 : -8));
         }
         pts.append(fc + QPointF(fw * 1.05, -fh * 0.1));
         pts.append(fc + QPointF(fw * 0.6, -fh * 0.55));
@@ -693,9 +751,11 @@ QImage leaderPortrait(int number, const QString &leaderName)
     }
     case 3: { // bun
         fillShaded(p, ellipsePath(top + QPointF(0, -10), 20, 17), pr.hair, hairLine, 2.2);
-        QPainterPath hair = smoothClosed({fc + QPointF(-fw * 1.05, -fh * 0.05), fc + QPointF(-fw * 1.05, -fh * 0.75), top + QPointF(0, -4),
-                                          fc + QPointF(fw * 1.05, -fh * 0.75), fc + QPointF(fw * 1.05, -fh * 0.05), fc + QPointF(fw * 0.5, -fh * 0.62),
-                                          fc + QPointF(-fw * 0.5, -fh * 0.62)});
+        QPainterPath hair = smoothClosed(
+                {fc + QPointF(-fw * 1.05, -fh * 0.05), fc + QPointF(-fw * 1.05, -fh * 0.75),
+                 top + QPointF(0, -4), fc + QPointF(fw * 1.05, -fh * 0.75),
+                 fc + QPointF(fw * 1.05, -fh * 0.05), fc + QPointF(fw * 0.5, -fh * 0.62),
+                 fc + QPointF(-fw * 0.5, -fh * 0.62)});
         fillShaded(p, hair, pr.hair, hairLine, 2.2);
         break;
     }
@@ -705,20 +765,26 @@ QImage leaderPortrait(int number, const QString &leaderName)
             const QPointF c = polar(fc + QPointF(0, -fh * 0.35), fw * 1.02, a);
             fillShaded(p, ellipsePath(c, 13, 12), pr.hair, hairLine, 2.0);
         }
-        fillShaded(p, ellipsePath(fc + QPointF(0, -fh * 0.78), fw * 0.8, fh * 0.3), pr.hair, hairLine, 0);
+        fillShaded(p, ellipsePath(fc + QPointF(0, -fh * 0.78), fw * 0.8, fh * 0.3), pr.hair,
+                   hairLine, 0);
         break;
     }
     default: { // a cap
-        const QColor capColour = pr.clothes2 == QColor(0xF6, 0xF4, 0xEE) ? darken(pr.clothes, 0.1) : pr.clothes2;
+        const QColor capColour =
+                pr.clothes2 == QColor(0xF6, 0xF4, 0xEE) ? darken(pr.clothes, 0.1) : pr.clothes2;
         QPainterPath cap;
         cap.moveTo(fc + QPointF(-fw * 1.08, -fh * 0.3));
-        cap.cubicTo(fc + QPointF(-fw * 1.1, -fh * 1.35), fc + QPointF(fw * 1.1, -fh * 1.35), fc + QPointF(fw * 1.08, -fh * 0.3));
+        cap.cubicTo(fc + QPointF(-fw * 1.1, -fh * 1.35), fc + QPointF(fw * 1.1, -fh * 1.35),
+                    fc + QPointF(fw * 1.08, -fh * 0.3));
         cap.closeSubpath();
         fillShaded(p, cap, capColour, outlineOf(capColour), 2.2);
-        QPainterPath brim = smoothClosed({fc + QPointF(-fw * 1.15, -fh * 0.32), fc + QPointF(fw * 1.5, -fh * 0.36),
-                                          fc + QPointF(fw * 1.4, -fh * 0.22), fc + QPointF(-fw * 1.1, -fh * 0.22)}, 0.3);
+        QPainterPath brim = smoothClosed(
+                {fc + QPointF(-fw * 1.15, -fh * 0.32), fc + QPointF(fw * 1.5, -fh * 0.36),
+                 fc + QPointF(fw * 1.4, -fh * 0.22), fc + QPointF(-fw * 1.1, -fh * 0.22)},
+                0.3);
         fillShaded(p, brim, darken(capColour, 0.15), outlineOf(capColour), 2.0);
-        fillShaded(p, ellipsePath(fc + QPointF(0, -fh * 0.8), 7, 6), QColor(0xFA, 0xFA, 0xFA), QColor(0x8A, 0x8A, 0x8A), 1.2);
+        fillShaded(p, ellipsePath(fc + QPointF(0, -fh * 0.8), 7, 6), QColor(0xFA, 0xFA, 0xFA),
+                   QColor(0x8A, 0x8A, 0x8A), 1.2);
         break;
     }
     }

@@ -60,7 +60,8 @@ QList<Block> parseBlocks(const QString &text, const QString &file, QStringList *
             if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator
                 || c == QChar::ParagraphSeparator) {
                 errors->append(QStringLiteral("%1: field \"%2\" holds a line break or control "
-                                              "character").arg(at, field));
+                                              "character")
+                                       .arg(at, field));
                 break;
             }
         }

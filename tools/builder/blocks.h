@@ -9,14 +9,14 @@
 namespace pack {
 
 struct Block {
-    QString file;       // where it was read, for messages
-    int line = 0;       // line of the header
+    QString file; // where it was read, for messages
+    int line = 0; // line of the header
     QString header;
     QList<std::pair<QString, QString>> fields;
 
     bool has(const QString &field) const;
     QString value(const QString &field) const;
-    QString where() const;   // "file:line [header]"
+    QString where() const; // "file:line [header]"
 };
 
 // Parses one file's text; every fault is appended to `errors` with its file and line.

@@ -22,15 +22,16 @@ namespace pack {
 namespace {
 
 const QStringList kTypes = {
-    QStringLiteral("Полевой"), QStringLiteral("Лесной"), QStringLiteral("Огненный"),
-    QStringLiteral("Водный"), QStringLiteral("Грозовой"), QStringLiteral("Каменный"),
-    QStringLiteral("Небесный"), QStringLiteral("Ледяной"), QStringLiteral("Ядовитый"),
-    QStringLiteral("Рудный"), QStringLiteral("Сумрачный"), QStringLiteral("Звёздный"),
-    QStringLiteral("Болотный"), QStringLiteral("Песчаный"),
+        QStringLiteral("Полевой"),  QStringLiteral("Лесной"),    QStringLiteral("Огненный"),
+        QStringLiteral("Водный"),   QStringLiteral("Грозовой"),  QStringLiteral("Каменный"),
+        QStringLiteral("Небесный"), QStringLiteral("Ледяной"),   QStringLiteral("Ядовитый"),
+        QStringLiteral("Рудный"),   QStringLiteral("Сумрачный"), QStringLiteral("Звёздный"),
+        QStringLiteral("Болотный"), QStringLiteral("Песчаный"),
 };
-const QStringList kBodies = {"quadruped", "biped", "serpent", "bird", "fish", "insect", "floater", "plant"};
-const QStringList kColours = {"red", "orange", "yellow", "green", "teal", "blue", "purple", "pink",
-                              "brown", "grey", "white", "black"};
+const QStringList kBodies = {"quadruped", "biped",  "serpent", "bird",
+                             "fish",      "insect", "floater", "plant"};
+const QStringList kColours = {"red",    "orange", "yellow", "green", "teal",  "blue",
+                              "purple", "pink",   "brown",  "grey",  "white", "black"};
 
 QString readUtf8(const QString &path, QStringList *errors)
 {
@@ -67,7 +68,8 @@ bool require(const Block &b, const QStringList &fields, QStringList *errors)
 void oneOf(const Block &b, const QString &field, const QStringList &allowed, QStringList *errors)
 {
     if (b.has(field) && !allowed.contains(b.value(field)))
-        errors->append(QStringLiteral("%1: \"%2\" is not a known %3").arg(b.where(), b.value(field), field));
+        errors->append(QStringLiteral("%1: \"%2\" is not a known %3")
+                               .arg(b.where(), b.value(field), field));
 }
 
 // Plain lines of a page, as UTF-8 source.
@@ -88,18 +90,21 @@ World loadWorld(const QString &contentDir, QStringList *errors)
 
     // Creatures.
     QHash<int, Creature> byNumber;
-    const QStringList files = QDir(contentDir + QStringLiteral("/creatures"))
-                                      .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QStringList files =
+            QDir(contentDir + QStringLiteral("/creatures"))
+                    .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     static const QRegularExpression number(QStringLiteral("^\\d{3}$"));
     static const QRegularExpression whole(QStringLiteral("^\\d+$"));
     static const QRegularExpression decimal(QStringLiteral("^\\d+(,\\d+)?$"));
-    const QStringList creatureFields = {"name", "english", "japanese", "evolutions", "type", "height",
-                                        "weight", "description", "body", "colour", "cry"};
+    const QStringList creatureFields = {"name", "english", "japanese", "evolutions",
+                                        "type", "height",  "weight",   "description",
+                                        "body", "colour",  "cry"};
     for (const QString &file : files) {
         for (const Block &b : readBlocks(contentDir, QStringLiteral("creatures/") + file, errors)) {
             const int n = b.header.toInt();
             if (!number.match(b.header).hasMatch() || n < 1 || n > kCreatures) {
-                errors->append(QStringLiteral("%1: a creature's header is its number, 001 to 251").arg(b.where()));
+                errors->append(QStringLiteral("%1: a creature's header is its number, 001 to 251")
+                                       .arg(b.where()));
                 continue;
             }
             if (byNumber.contains(n)) {
@@ -113,12 +118,15 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             oneOf(b, "cry", {"yes", "no"}, errors);
             for (const QString &t : b.value("type").split(QStringLiteral(" / "))) {
                 if (!kTypes.contains(t))
-                    errors->append(QStringLiteral("%1: \"%2\" is not a known type").arg(b.where(), t));
+                    errors->append(
+                            QStringLiteral("%1: \"%2\" is not a known type").arg(b.where(), t));
             }
             if (!whole.match(b.value("height")).hasMatch())
-                errors->append(QStringLiteral("%1: height is a whole number of centimetres").arg(b.where()));
+                errors->append(QStringLiteral("%1: height is a whole number of centimetres")
+                                       .arg(b.where()));
             if (!decimal.match(b.value("weight")).hasMatch())
-                errors->append(QStringLiteral("%1: weight is a number with a decimal comma").arg(b.where()));
+                errors->append(QStringLiteral("%1: weight is a number with a decimal comma")
+                                       .arg(b.where()));
             Creature c;
             c.number = n;
             c.where = b.where();
@@ -140,22 +148,26 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         if (byNumber.contains(n))
             world.creatures.append(byNumber.value(n));
         else
-            errors->append(QStringLiteral("creatures: no creature numbered %1").arg(n, 3, 10, QLatin1Char('0')));
+            errors->append(QStringLiteral("creatures: no creature numbered %1")
+                                   .arg(n, 3, 10, QLatin1Char('0')));
     }
 
     // Section records and fixed rows.
-    const QStringList regionFields = {"title", "english", "japanese", "evolutions", "type",
-                                      "height", "weight", "description"};
+    const QStringList regionFields = {"title", "english", "japanese", "evolutions",
+                                      "type",  "height",  "weight",   "description"};
     int regionsSeen = 0;
     for (const Block &b : readBlocks(contentDir, QStringLiteral("regions.txt"), errors)) {
-        const int i = b.header == QLatin1String("first") ? 0 : b.header == QLatin1String("second") ? 1 : -1;
+        const int i = b.header == QLatin1String("first") ? 0
+                : b.header == QLatin1String("second")    ? 1
+                                                         : -1;
         if (i < 0) {
             errors->append(QStringLiteral("%1: expected [first] or [second]").arg(b.where()));
             continue;
         }
         require(b, regionFields, errors);
-        world.regions[i] = {b.value("title"), b.value("english"), b.value("japanese"), b.value("evolutions"),
-                            b.value("type"), b.value("height"), b.value("weight"), b.value("description")};
+        world.regions[i] = {b.value("title"),      b.value("english"),    b.value("japanese"),
+                            b.value("evolutions"), b.value("type"),       b.value("height"),
+                            b.value("weight"),     b.value("description")};
         regionsSeen |= 1 << i;
     }
     if (regionsSeen != 3)
@@ -175,18 +187,25 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         bool ok = false;
         const int row = b.header.toInt(&ok);
         if (!ok || row < 0 || row > 24 || row == 9 || row == 15 || badges.contains(row)) {
-            errors->append(QStringLiteral("%1: a badge block is a row 0-24 other than 9 and 15, once").arg(b.where()));
+            errors->append(
+                    QStringLiteral("%1: a badge block is a row 0-24 other than 9 and 15, once")
+                            .arg(b.where()));
             continue;
         }
         require(b, {"row", "english", "leader", "place", "glimlings", "shape", "colour"}, errors);
         const bool header = row == 0 || row == 10 || row == 16;
         const QString text = b.value("row");
         if (header != (text.startsWith(QLatin1String("--")) && text.endsWith(QLatin1String("--"))))
-            errors->append(QStringLiteral("%1: league headers, and only they, stand between \"--\" and \"--\"").arg(b.where()));
+            errors->append(
+                    QStringLiteral(
+                            "%1: league headers, and only they, stand between \"--\" and \"--\"")
+                            .arg(b.where()));
         if (text.size() > 25)
-            errors->append(QStringLiteral("%1: a list row holds at most 25 characters").arg(b.where()));
-        badges.insert(row, {row, text, b.value("english"), b.value("leader"), b.value("place"),
-                            b.value("glimlings"), b.value("shape"), b.value("colour")});
+            errors->append(
+                    QStringLiteral("%1: a list row holds at most 25 characters").arg(b.where()));
+        badges.insert(row,
+                      {row, text, b.value("english"), b.value("leader"), b.value("place"),
+                       b.value("glimlings"), b.value("shape"), b.value("colour")});
     }
     for (int row = 0; row <= 24; ++row) {
         if (row == 9 || row == 15)
@@ -214,9 +233,11 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         const QString text = header >= 0 ? QStringLiteral("Категория %1:").arg(QChar(u'A' + header))
                                          : QStringLiteral("  ") + b.value("name");
         if (text.size() > 12)
-            errors->append(QStringLiteral("%1: a ball name holds at most 10 characters").arg(b.where()));
-        balls.insert(row, {row, text, b.value("english"), b.value("category"), b.value("description"),
-                           b.value("pattern"), b.value("colour")});
+            errors->append(
+                    QStringLiteral("%1: a ball name holds at most 10 characters").arg(b.where()));
+        balls.insert(row,
+                     {row, text, b.value("english"), b.value("category"), b.value("description"),
+                      b.value("pattern"), b.value("colour")});
     }
     for (int row = 0; row <= 19; ++row) {
         if (balls.contains(row))
@@ -241,7 +262,8 @@ void checkWorld(const World &world, QStringList *errors)
         else
             byName.insert(c.name, &c);
         if (fixedRows.contains(c.name))
-            errors->append(QStringLiteral("%1: a name may not equal a section or separator row").arg(c.where));
+            errors->append(QStringLiteral("%1: a name may not equal a section or separator row")
+                                   .arg(c.where));
     }
     // A chain names its members in order; each member carries the same chain.
     for (const Creature &c : world.creatures) {
@@ -249,13 +271,16 @@ void checkWorld(const World &world, QStringList *errors)
             continue;
         const QStringList chain = c.evolutions.split(QStringLiteral(" > "));
         if (!chain.contains(c.name))
-            errors->append(QStringLiteral("%1: its chain \"%2\" does not name it").arg(c.where, c.evolutions));
+            errors->append(QStringLiteral("%1: its chain \"%2\" does not name it")
+                                   .arg(c.where, c.evolutions));
         for (const QString &member : chain) {
             const Creature *other = byName.value(member);
             if (!other)
-                errors->append(QStringLiteral("%1: its chain names \"%2\", which is no creature").arg(c.where, member));
+                errors->append(QStringLiteral("%1: its chain names \"%2\", which is no creature")
+                                       .arg(c.where, member));
             else if (other->evolutions != c.evolutions)
-                errors->append(QStringLiteral("%1: its chain differs from that of %2").arg(c.where, other->where));
+                errors->append(QStringLiteral("%1: its chain differs from that of %2")
+                                       .arg(c.where, other->where));
         }
     }
 }
@@ -280,8 +305,9 @@ QStringList sortedNames(const World &world, int first, int last)
     }
     QCollator collator{QLocale(QLocale::Russian, QLocale::Russia)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
     return names;
 }
 
@@ -306,7 +332,9 @@ QStringList numberOrderRows(const World &world)
     QStringList first, second;
     for (const Creature &c : world.creatures)
         (c.number <= kFirstRegion ? first : second)
-                .append(QStringLiteral("#%1 %2").arg(c.number, 3, 10, QLatin1Char('0')).arg(c.name));
+                .append(QStringLiteral("#%1 %2")
+                                .arg(c.number, 3, 10, QLatin1Char('0'))
+                                .arg(c.name));
     return withFixedRows(world, first, second);
 }
 
@@ -315,7 +343,8 @@ void checkPairing(const QStringList &nameRows, const QStringList &fileNames, QSt
     QStringList listing = fileNames;
     std::sort(listing.begin(), listing.end(), glim::lessIgnoringCase);
     if (listing.size() != 256)
-        errors->append(QStringLiteral("pid: %1 record files, the index pairs exactly 256").arg(listing.size()));
+        errors->append(QStringLiteral("pid: %1 record files, the index pairs exactly 256")
+                               .arg(listing.size()));
     glim::CatalogueIndex index;
     if (const QString fault = index.build(nameRows, listing); !fault.isEmpty()) {
         errors->append(QStringLiteral("pid: %1").arg(fault));
@@ -328,9 +357,11 @@ void checkPairing(const QStringList &nameRows, const QStringList &fileNames, QSt
         bool found = false;
         const QString file = index.fileFor(nameRows.at(row), &found);
         if (!found || file != fileNames.value(row))
-            errors->append(QStringLiteral("pid: row %1 \"%2\" would show %3 instead of its own record %4")
-                                   .arg(row).arg(nameRows.at(row), found ? file : QStringLiteral("nothing"),
-                                                 fileNames.value(row)));
+            errors->append(
+                    QStringLiteral("pid: row %1 \"%2\" would show %3 instead of its own record %4")
+                            .arg(row)
+                            .arg(nameRows.at(row), found ? file : QStringLiteral("nothing"),
+                                 fileNames.value(row)));
     }
 }
 
@@ -351,7 +382,8 @@ QByteArray textFile(const QStringList &lines, const QString &item, QStringList *
     for (const QString &line : lines) {
         QByteArray encoded;
         if (!glim::encode1251(line, &encoded)) {
-            errors->append(QStringLiteral("%1: \"%2\" cannot be written in Windows-1251").arg(item, line));
+            errors->append(
+                    QStringLiteral("%1: \"%2\" cannot be written in Windows-1251").arg(item, line));
             continue;
         }
         if (encoded.contains('\r') || encoded.contains('\n'))
@@ -398,8 +430,12 @@ art::CreatureLook lookOf(const Creature &c)
 Pack planPack(const World &world, QStringList *errors)
 {
     Pack pack;
-    auto add = [&](const QString &path, QByteArray bytes) { pack.files.append({path, std::move(bytes)}); };
-    auto text = [&](const QString &path, const QStringList &lines) { add(path, textFile(lines, path, errors)); };
+    auto add = [&](const QString &path, QByteArray bytes) {
+        pack.files.append({path, std::move(bytes)});
+    };
+    auto text = [&](const QString &path, const QStringList &lines) {
+        add(path, textFile(lines, path, errors));
+    };
 
     add(QStringLiteral("iniopt.dat"), "True\r\nFalse\r\n");
     const QStringList nameRows = nameOrderRows(world);
@@ -412,8 +448,9 @@ Pack planPack(const World &world, QStringList *errors)
         byName.insert(c.name, &c);
     const auto regionRecord = [&](int i) {
         const Region &r = world.regions[i];
-        return QStringList{r.title, r.english, r.japanese, r.evolutions, r.type, r.height, r.weight,
-                           r.description, QStringLiteral("r%1").arg(i + 1)};
+        return QStringList{r.title,      r.english,     r.japanese,
+                           r.evolutions, r.type,        r.height,
+                           r.weight,     r.description, QStringLiteral("r%1").arg(i + 1)};
     };
     QStringList fileNames;
     for (int row = 0; row < nameRows.size(); ++row) {
@@ -423,11 +460,18 @@ Pack planPack(const World &world, QStringList *errors)
         if (row == 0)
             record = regionRecord(0);
         else if (row == 1 || (row >= 153 && row <= 155))
-            record = regionRecord(1);   // r8.glm, and what the index pairs with the rows around it
+            record = regionRecord(1); // r8.glm, and what the index pairs with the rows around it
         else if (const Creature *c = byName.value(nameRows.at(row))) {
             const QString key = QStringLiteral("%1").arg(c->number, 3, 10, QLatin1Char('0'));
-            record = {QStringLiteral("№%1 %2").arg(key, c->name), c->english, c->japanese, c->evolutions,
-                      c->type, c->height, c->weight, c->description, key};
+            record = {QStringLiteral("№%1 %2").arg(key, c->name),
+                      c->english,
+                      c->japanese,
+                      c->evolutions,
+                      c->type,
+                      c->height,
+                      c->weight,
+                      c->description,
+                      key};
         }
         text(QStringLiteral("pid/") + file, record);
     }
@@ -457,9 +501,11 @@ Pack planPack(const World &world, QStringList *errors)
     largeLogo.fill(Qt::white);
     {
         const QRect visible(24, 0, 233, 232);
-        const QImage fitted = lettering.scaled(visible.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter(&largeLogo).drawImage(visible.x() + (visible.width() - fitted.width()) / 2,
-                                       visible.y() + (visible.height() - fitted.height()) / 2, fitted);
+        const QImage fitted =
+                lettering.scaled(visible.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter(&largeLogo)
+                .drawImage(visible.x() + (visible.width() - fitted.width()) / 2,
+                           visible.y() + (visible.height() - fitted.height()) / 2, fitted);
     }
     add(QStringLiteral("glmlogo2.dat"), bmp(largeLogo));
     add(QStringLiteral("gball.dat"), bmp(art::ballIcon()));
@@ -473,14 +519,17 @@ Pack planPack(const World &world, QStringList *errors)
         pack.badgeRows.append(QString());
     for (const Badge &b : world.badges) {
         pack.badgeRows[b.row] = b.rowText;
-        text(QStringLiteral("badge/%1.glm").arg(b.row), {b.english, b.leader, b.place, b.glimlings});
-        add(QStringLiteral("badge/a%1.glm").arg(b.row), png(art::badgePicture(b.row, b.shape, b.colour)));
+        text(QStringLiteral("badge/%1.glm").arg(b.row),
+             {b.english, b.leader, b.place, b.glimlings});
+        add(QStringLiteral("badge/a%1.glm").arg(b.row),
+            png(art::badgePicture(b.row, b.shape, b.colour)));
         add(QStringLiteral("badge/b%1.glm").arg(b.row), png(art::leaderPortrait(b.row, b.leader)));
     }
     for (const Ball &b : world.balls) {
         pack.ballRows.append(b.rowText);
         text(QStringLiteral("ball/%1.glm").arg(b.row), {b.english, b.category, b.description});
-        add(QStringLiteral("ball/a%1.glm").arg(b.row), png(art::ballPicture(b.row, b.pattern, b.colour)));
+        add(QStringLiteral("ball/a%1.glm").arg(b.row),
+            png(art::ballPicture(b.row, b.pattern, b.colour)));
     }
     textFile(pack.badgeRows, QStringLiteral("badge list"), errors);
     textFile(pack.ballRows, QStringLiteral("ball list"), errors);
@@ -508,7 +557,8 @@ bool writePack(const Pack &pack, const QString &dataDir, QStringList *errors)
         }
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
-            errors->append(QStringLiteral("%1: cannot be written (%2)").arg(path, out.errorString()));
+            errors->append(
+                    QStringLiteral("%1: cannot be written (%2)").arg(path, out.errorString()));
             return false;
         }
     }

@@ -32,11 +32,11 @@ struct Ball {
 };
 
 struct World {
-    QList<Creature> creatures;   // ordered by number
+    QList<Creature> creatures; // ordered by number
     std::array<Region, 2> regions;
     QString firstRow, secondRow, separator;
-    QList<Badge> badges;         // rows 0..24 without the blank rows 9 and 15
-    QList<Ball> balls;           // rows 0..19
+    QList<Badge> badges; // rows 0..24 without the blank rows 9 and 15
+    QList<Ball> balls;   // rows 0..19
     QStringList help, about;
 };
 
@@ -51,14 +51,14 @@ World loadWorld(const QString &contentDir, QStringList *errors);
 void checkWorld(const World &world, QStringList *errors);
 
 struct PackFile {
-    QString path;       // relative to the data folder, "/" separated
+    QString path; // relative to the data folder, "/" separated
     QByteArray bytes;
 };
 
 struct Pack {
     QList<PackFile> files;
-    QStringList badgeRows;   // the 25 rows of the badge list
-    QStringList ballRows;    // the 20 rows of the ball list
+    QStringList badgeRows; // the 25 rows of the badge list
+    QStringList ballRows;  // the 20 rows of the ball list
     const PackFile *find(const QString &path) const;
 };
 

@@ -9,7 +9,8 @@ QString CatalogueIndex::build(const QStringList &nameRows, const QStringList &li
         if (i >= kSlots) {
             return QStringLiteral("the record folder holds %1 files, at most %2 are allowed "
                                   "(index out of range)")
-                    .arg(CatalogueCount).arg(kSlots - 1);
+                    .arg(CatalogueCount)
+                    .arg(kSlots - 1);
         }
         CatalogueNames[i] = i < nameRows.size() ? nameRows.at(i) : QString();
         CatalogueFiles[i] = i < listing.size() ? listing.at(i) : QString();

@@ -11,7 +11,7 @@ namespace glim {
 class CatalogueIndex
 {
 public:
-    static constexpr int kSlots = 257;   // slots 0..256; slot 0 is never filled
+    static constexpr int kSlots = 257; // slots 0..256; slot 0 is never filled
 
     // Fills slots 1..count from the list rows and the listing. More than 256 files is an error
     // (returned as text); the index is then left as far as it was filled.

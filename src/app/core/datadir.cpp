@@ -31,7 +31,8 @@ QString matchName(const QString &folder, const QString &name)
 QString DataDir::path(const QString &fixedText) const
 {
     QString current = m_folder;
-    const QStringList parts = QString(fixedText).replace(QLatin1Char('\\'), QLatin1Char('/'))
+    const QStringList parts = QString(fixedText)
+                                      .replace(QLatin1Char('\\'), QLatin1Char('/'))
                                       .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     bool found = true;
     for (const QString &part : parts) {

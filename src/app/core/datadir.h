@@ -11,7 +11,7 @@ namespace glim {
 class DataDir
 {
 public:
-    explicit DataDir(QString programFolder) : m_folder(std::move(programFolder)) {}
+    explicit DataDir(QString programFolder) : m_folder(std::move(programFolder)) { }
 
     const QString &programFolder() const { return m_folder; }
 
@@ -21,7 +21,8 @@ public:
 
     // The path of a media file built from a key read from a record; empty when the key could
     // leave its folder or is not a plain file name (then it is treated as a missing file).
-    QString mediaPath(const QString &folderText, const QString &key, const QString &extension) const;
+    QString mediaPath(const QString &folderText, const QString &key,
+                      const QString &extension) const;
 
 private:
     QString m_folder;

@@ -55,7 +55,7 @@ QImage loadPicture(const QString &path, QString *error)
         if (error)
             *error = QStringLiteral("%1: invalid picture (%2)").arg(path, reader.errorString());
         if (attempt.isEmpty() || reader.error() == QImageReader::InvalidDataError)
-            break;   // a file that its own format cannot decode is not tried again
+            break; // a file that its own format cannot decode is not tried again
     }
     return {};
 }

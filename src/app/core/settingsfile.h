@@ -21,7 +21,7 @@ SettingsRead readSettings(const QString &path);
 QByteArray settingsBytes(bool framed, bool onTop);
 
 struct NameListRead {
-    QStringList rows;         // exactly 256 when there is no error
+    QStringList rows; // exactly 256 when there is no error
     QString error;
 };
 

@@ -24,7 +24,8 @@ QString saveSettings(const QString &path, bool framed, bool onTop)
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("write failed"));
     if (!file.commit())
-        return QStringLiteral("%1: could not replace the old file (%2)").arg(path, file.errorString());
+        return QStringLiteral("%1: could not replace the old file (%2)")
+                .arg(path, file.errorString());
     return {};
 }
 

@@ -62,7 +62,7 @@ TextLines readTextLines(const QString &path, int count)
     // Read only as far as the lines asked for, so that a huge tail is never touched; a file
     // whose wanted lines do not fit in the limit is refused rather than read without end.
     QByteArray bytes;
-    qsizetype complete = 0;   // lines whose end has been seen
+    qsizetype complete = 0; // lines whose end has been seen
     qsizetype scanned = 0;
     bool atEnd = false;
     while (count < 0 || complete < count) {
@@ -74,7 +74,8 @@ TextLines readTextLines(const QString &path, int count)
         bytes.append(chunk);
         if (bytes.size() > kMaxTextFileBytes) {
             result.error = QStringLiteral("%1: file too large (more than %2 bytes)")
-                                   .arg(path).arg(kMaxTextFileBytes);
+                                   .arg(path)
+                                   .arg(kMaxTextFileBytes);
             return result;
         }
         // A CR as the last byte read may still be followed by its LF: count it next time.
@@ -101,7 +102,9 @@ TextLines readTextLines(const QString &path, int count)
         result.lines.append(decode1251(raw.at(i)));
     if (count >= 0 && take < count)
         result.error = QStringLiteral("%1: input past end of file (%2 lines, %3 needed)")
-                               .arg(path).arg(take).arg(count);
+                               .arg(path)
+                               .arg(take)
+                               .arg(count);
     return result;
 }
 

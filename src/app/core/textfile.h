@@ -20,8 +20,8 @@ bool encode1251(const QString &text, QByteArray *out);
 inline constexpr qint64 kMaxTextFileBytes = 8 * 1024 * 1024;
 
 struct TextLines {
-    QStringList lines;   // at most the number asked for
-    QString error;       // empty when the file was read; else names the file and the fault
+    QStringList lines; // at most the number asked for
+    QString error;     // empty when the file was read; else names the file and the fault
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -57,7 +57,7 @@ WavInfo parseWav(const QByteArray &bytes)
             if (tag == kFormatExtensible) {
                 if (length < 40)
                     return refused(QStringLiteral("extensible format chunk cut short"));
-                tag = u16(bytes, body + 24);   // first two bytes of the sub-format GUID
+                tag = u16(bytes, body + 24); // first two bytes of the sub-format GUID
             }
             if (tag != kFormatPcm && tag != kFormatFloat)
                 return refused(QStringLiteral("compressed samples (format %1)").arg(tag));
@@ -77,7 +77,9 @@ WavInfo parseWav(const QByteArray &bytes)
                 return refused(QStringLiteral("%1-bit samples").arg(bits));
             if (blockAlign != channels * bits / 8)
                 return refused(QStringLiteral("block size %1 does not fit %2 channels of %3 bits")
-                                       .arg(blockAlign).arg(channels).arg(bits));
+                                       .arg(blockAlign)
+                                       .arg(channels)
+                                       .arg(bits));
             info.channels = channels;
             info.sampleRate = int(rate);
             info.bytesPerFrame = blockAlign;
@@ -87,14 +89,15 @@ WavInfo parseWav(const QByteArray &bytes)
                 return refused(QStringLiteral("samples before the format chunk"));
             if (body + length > size)
                 return refused(QStringLiteral("file cut short: %1 of %2 sample bytes")
-                                       .arg(size - body).arg(length));
+                                       .arg(size - body)
+                                       .arg(length));
             info.dataOffset = body;
             info.dataSize = length - length % info.bytesPerFrame;
             if (info.dataSize == 0)
                 return refused(QStringLiteral("no samples"));
             return info;
         }
-        at = body + length + (length & 1);   // chunks are padded to an even length
+        at = body + length + (length & 1); // chunks are padded to an even length
     }
     return refused(haveFormat ? QStringLiteral("no sample chunk")
                               : QStringLiteral("no format chunk"));
@@ -110,7 +113,8 @@ WavSound readWavFile(const QString &path)
     }
     if (file.size() > kMaxWavFileBytes) {
         sound.error = QStringLiteral("%1: %2 bytes, more than a sound file may hold")
-                              .arg(path).arg(file.size());
+                              .arg(path)
+                              .arg(file.size());
         return sound;
     }
     const QByteArray bytes = file.read(kMaxWavFileBytes + 1);

@@ -16,9 +16,9 @@ struct WavInfo {
     int channels = 0;
     int sampleRate = 0;
     int bytesPerFrame = 0;
-    qint64 dataOffset = 0;    // first byte of the samples in the file
-    qint64 dataSize = 0;      // a whole number of frames, never past the end of the file
-    QString error;            // empty when the file can be played
+    qint64 dataOffset = 0; // first byte of the samples in the file
+    qint64 dataSize = 0;   // a whole number of frames, never past the end of the file
+    QString error;         // empty when the file can be played
 
     bool ok() const { return error.isEmpty(); }
     qint64 frames() const { return bytesPerFrame > 0 ? dataSize / bytesPerFrame : 0; }
@@ -34,8 +34,8 @@ WavInfo parseWav(const QByteArray &bytes);
 
 struct WavSound {
     WavInfo info;
-    QByteArray samples;       // the data chunk, exactly info.dataSize bytes
-    QString error;            // names the file and the fault
+    QByteArray samples; // the data chunk, exactly info.dataSize bytes
+    QString error;      // names the file and the fault
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -76,7 +76,7 @@ void changeFlag(QWidget *window, Qt::WindowType flag, bool on)
     flags.setFlag(flag, on);
     QWindow *handle = window->windowHandle();
     if (!window->isVisible() || !handle) {
-        window->setWindowFlags(flags);   // a hidden window stays hidden
+        window->setWindowFlags(flags); // a hidden window stays hidden
         return;
     }
     window->overrideWindowFlags(flags);
@@ -116,8 +116,7 @@ protected:
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::showMessage(QWidget *parent, const QString &title, const QString &text,
-                             Icon icon)
+void QtPlatform::showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon)
 {
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                     title, text, QMessageBox::Ok, parent);
@@ -150,7 +149,7 @@ void QtPlatform::playSound(const QString &path)
         m_sound = std::make_unique<Sound>();
     Sound &s = *m_sound;
     if (s.sink && s.format == format && s.sink->state() == QAudio::ActiveState) {
-        s.source.restart(wav.samples);   // from the beginning, on the running stream
+        s.source.restart(wav.samples); // from the beginning, on the running stream
         return;
     }
     if (s.sink)
@@ -184,7 +183,8 @@ void QtPlatform::postKeystroke(QWidget *target, QChar key)
         return;
     const int code = Qt::Key_A + (key.toLower().unicode() - 'a');
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, key));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, key));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, key));
 }
 
 void QtPlatform::setFrameless(QWidget *window, bool frameless)

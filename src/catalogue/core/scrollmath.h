@@ -13,7 +13,11 @@ struct DescriptionScroll {
     int textTop = 0;
     int thumbTop = kThumbStart;
 
-    void reset() { textTop = 0; thumbTop = kThumbStart; }
+    void reset()
+    {
+        textTop = 0;
+        thumbTop = kThumbStart;
+    }
     void tick(int direction);
 };
 
@@ -27,7 +31,13 @@ struct PageScroll {
     int thumbHeight = 680;
     int step = 0;
 
-    void reset(int newThumbHeight) { textTop = 0; thumbTop = kThumbHighest; thumbHeight = newThumbHeight; step = 100; }
+    void reset(int newThumbHeight)
+    {
+        textTop = 0;
+        thumbTop = kThumbHighest;
+        thumbHeight = newThumbHeight;
+        step = 100;
+    }
     void tick(int direction);
 };
 

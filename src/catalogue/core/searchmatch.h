@@ -6,7 +6,7 @@
 
 namespace glim {
 
-inline constexpr int kPrefixLength = 5;   // "#007 " before the name in number order
+inline constexpr int kPrefixLength = 5; // "#007 " before the name in number order
 
 // The name a list row stands for: the whole row in name order, the text after the five-character
 // prefix in number order. A number-order row shorter than the prefix has no name (`ok` false).
