@@ -3,11 +3,11 @@
 //   glimbench pick [N]      N picks over all 256 rows: median, worst, spread across rows, growth
 // (internal) glimbench --child empty|glimarium: one start, prints "ms rss_kb" after the first paint
 
-#include "app/fonts.h"
 #include "app/osnova.h"
-#include "app/platform/platform.h"
-#include "app/widgets.h"
+#include "platform/platform.h"
 #include "recorder.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -142,7 +142,7 @@ int pick(int argc, char *argv[], int picks)
     }
     window.show();
     QCoreApplication::processEvents();
-    glim::ListBox *list = window.controls().GlimName;
+    glim::ListBox *list = window.findChild<glim::ListBox *>(QStringLiteral("GlimName"));
     std::vector<double> all;
     std::vector<std::vector<double>> byRow(256);
     long rssAfterFirstRound = 0;

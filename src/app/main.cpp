@@ -1,6 +1,6 @@
-#include "fonts.h"
-#include "osnova.h"
+#include "app/osnova.h"
 #include "platform/qtplatform.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,18 +1,25 @@
 #pragma once
-// Osnova is the program's one window. It creates every control from the layout table (all of
-// them live for the whole run), runs start-up, and composes the views, each a class of its own
-// folder: the entry view, the two scrollers and the search (catalogue/), the window frame with
-// sound and exit (windowframe), the settings panel (options/), the badge and ball viewers
-// (viewers/), the help and about pages and the web links (pages/). The views talk to the
-// controls through `Controls` and to the outside through the Platform seam; Osnova holds the
-// state that belongs to the whole window and wires each event to its view's handler.
+// Osnova is the program's one window; it composes and wires, and holds no behaviour of its own.
+// It builds every control from the layout table (ui/), runs start-up, and hands each view only
+// what it uses: the controls, the data folder, the platform seam and the few pieces of shared
+// state, each with one owner:
+//
+//   WindowFrame (frame/)    FrameSetting, AlwaysOnTop, WindowFramed; frame states, drag, exit
+//   EntryView (catalogue/)  EntryRecordPath, SoundPath; the record, picture and cry of a pick
+//   Osnova                  ScrollDirection (both scrollers), the lamp, the catalogue index
+//
+// Views: the entry view, the two scrollers and the search (catalogue/), the badge and ball
+// viewers (viewers/), the settings panel (options/), the help and about pages and the web links
+// (pages/). The side views share one mechanism (ui/sideview.h).
 //
 //   user event -> Osnova wiring -> view -> core (data folder, text, pictures) + controls
 //                                       -> Platform (dialog, sound, frame, browser)
 
-#include "controls.h"
+#include "catalogue/scroller.h"
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
+#include "ui/controls.h"
+#include "ui/sideview.h"
 
 #include <QWidget>
 
@@ -22,9 +29,9 @@ namespace glim {
 
 class Platform;
 class EntryView;
+class Lamp;
 class OptionsView;
 class WindowFrame;
-class Scroller;
 class SearchView;
 class ListViewer;
 class PageView;
@@ -42,23 +49,11 @@ public:
     // start-up (it names the file and the fault), or an empty text.
     QString startUp();
 
-    void ShowIntro();
-    void SetButtonsEnabled(bool enabled);
-    void SetTopmost(bool on);
-
-    const Controls &controls() const { return m_c; }
     const CatalogueIndex &catalogueIndex() const { return m_index; }
-    EntryView &entryView() { return *m_entry; }
-    Scroller &descriptionScroller() { return *m_description; }
-    Scroller &pageScroller() { return *m_page; }
-    WindowFrame &windowFrame() { return *m_frame; }
-    OptionsView &optionsView() { return *m_options; }
-
-    // Window-level state.
-    QString FrameSetting;
-    bool AlwaysOnTop = false;
-    bool WindowFramed = true;
-    int m_scrollDirection = 0; // ScrollDirection: the arrow pressed last, 0 up, 1 down
+    const EntryView &entryView() const { return *m_entry; }
+    const WindowFrame &windowFrame() const { return *m_frame; }
+    DescriptionScroller &descriptionScroller() { return *m_description; }
+    PageScroller &pageScroller() { return *m_page; }
 
 protected:
     bool event(QEvent *event) override;
@@ -67,18 +62,22 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void createControls();
+    void wire();
+    QString loadFixedPictures();
     void BuildCatalogueIndex(QString *error);
 
     Platform &m_platform;
     DataDir m_data;
     Controls m_c;
     CatalogueIndex m_index;
-    std::unique_ptr<EntryView> m_entry;
-    std::unique_ptr<Scroller> m_description;
-    std::unique_ptr<Scroller> m_page;
-    std::unique_ptr<SearchView> m_search;
+    ScrollDirection m_scrollDirection;
+    SideViews m_sideViews;
+    std::unique_ptr<Lamp> m_lamp;
     std::unique_ptr<WindowFrame> m_frame;
+    std::unique_ptr<DescriptionScroller> m_description;
+    std::unique_ptr<PageScroller> m_page;
+    std::unique_ptr<EntryView> m_entry;
+    std::unique_ptr<SearchView> m_search;
     std::unique_ptr<OptionsView> m_options;
     std::unique_ptr<ListViewer> m_badges;
     std::unique_ptr<ListViewer> m_balls;

@@ -1,67 +1,63 @@
-#include "entryview.h"
+#include "catalogue/entryview.h"
 
-#include "app/controls.h"
-#include "app/core/catalogueindex.h"
-#include "app/core/datadir.h"
-#include "app/core/picture.h"
-#include "app/core/textfile.h"
-#include "app/platform/platform.h"
-#include "app/widgets.h"
-#include "catalogue/core/searchmatch.h"
-#include "scroller.h"
+#include "catalogue/scroller.h"
+#include "core/catalogueindex.h"
+#include "core/datadir.h"
+#include "core/datafiles.h"
+#include "core/listrows.h"
+#include "core/searchmatch.h"
+#include "core/textfile.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
+#include "ui/drawing.h"
+#include "ui/lamp.h"
+#include "ui/widgets.h"
 
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-
-#include <cstdio>
 
 namespace glim {
 
 namespace {
 
-constexpr int kFirstSection = 0;
-constexpr int kSecondSection = 154;
+QString fixed(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 } // namespace
 
-EntryView::EntryView(const Controls &controls, const DataDir &data, const CatalogueIndex &index,
-                     Platform &platform, DescriptionScroller &scroller)
-    : m_c(controls), m_data(data), m_index(index), m_platform(platform), m_scroller(scroller)
+EntryView::EntryView(Controls &controls, const DataDir &data, const CatalogueIndex &index,
+                     Platform &platform, DescriptionScroller &scroller, Lamp &lamp)
+    : m_c(controls), m_data(data), m_index(index), m_platform(platform), m_scroller(scroller),
+      m_lamp(lamp)
 { }
-
-QString EntryView::failureText()
-{
-    return QStringLiteral("Не найдены необходимые файлы. Перезапустите Glimarium");
-}
 
 void EntryView::onSelection(int row)
 {
-    const QString error = show(row);
-    if (error.isEmpty())
-        return;
-    std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
-    m_platform.showMessage(m_c.Osnova, QStringLiteral("Glimarium"), failureText(),
-                           Platform::Icon::Critical);
+    if (const QString error = show(row); !error.isEmpty())
+        reportFailure(m_platform, m_c.Osnova, {error});
 }
 
 QString EntryView::show(int row)
 {
-    // Step 1: the row's kind decides where the record comes from.
+    // The row's kind decides where the record comes from: a section row names its own record,
+    // a separator moves the selection to its section (whose nested handling shows it), and a
+    // creature row is looked up by name.
     if (row < 0)
         return {};
-    if (row == kFirstSection || row == kSecondSection) {
+    if (row == listrow::kFirstSection || row == listrow::kSecondSection) {
         m_entryRecordPath =
-                m_data.path(row == kFirstSection ? QStringLiteral("\\data\\pid\\01.glm")
-                                                 : QStringLiteral("\\data\\pid\\r8.glm"));
+                m_data.path(fixed(row == listrow::kFirstSection ? datafile::kFirstSectionRecord
+                                                                : datafile::kSecondSectionRecord));
     } else {
-        if (row == 1)
-            m_c.GlimName->select(kFirstSection);
-        else if (row == 153 || row == 155)
-            m_c.GlimName->select(kSecondSection);
+        if (row == listrow::kFirstSeparator)
+            m_c.GlimName->select(listrow::kFirstSection);
+        else if (row == listrow::kSecondSeparatorAbove || row == listrow::kSecondSeparatorBelow)
+            m_c.GlimName->select(listrow::kSecondSection);
 
-        // Steps 2 and 3: the row's name, looked up in the index; the last equal slot wins.
+        // The selection as it is now, after any move; of equal names the last slot wins.
         const int current = m_c.GlimName->currentIndex();
         bool ok = false;
         const QString name =
@@ -71,13 +67,13 @@ QString EntryView::show(int row)
         bool found = false;
         const QString file = m_index.fileFor(name, &found);
         if (found)
-            m_entryRecordPath = m_data.path(QStringLiteral("\\data\\pid\\") + file);
+            m_entryRecordPath = m_data.path(fixed(datafile::kRecordPrefix) + file);
     }
 
     m_scroller.reset();
     if (m_c.pct6->isVisible())
         m_c.pct6->hide();
-    if (QString error = lightLamp(); !error.isEmpty())
+    if (QString error = m_lamp.light(); !error.isEmpty())
         return error;
 
     if (m_entryRecordPath.isEmpty())
@@ -100,65 +96,33 @@ QString EntryView::show(int row)
         return record.error;
 
     const QString key = line(8);
-    const QString picture =
-            m_data.mediaPath(QStringLiteral("\\data\\ppd\\"), key, QStringLiteral(".glm"));
+    const QString extension = fixed(datafile::kMediaExtension);
+    const QString picture = m_data.mediaPath(fixed(datafile::kPictureFolder), key, extension);
     if (picture.isEmpty())
         return QStringLiteral("%1: media key \"%2\" is not a plain file name")
                 .arg(m_entryRecordPath, key);
-    if (QString error = DrawPictureCentred(picture, m_c.imgGlim); !error.isEmpty())
+    if (QString error = DrawPictureCentred(picture, m_c.imgGlim, m_c.Picture2); !error.isEmpty())
         return error;
 
-    m_soundPath = m_data.mediaPath(QStringLiteral("\\data\\dns\\"), key, QStringLiteral(".glm"));
+    m_soundPath = m_data.mediaPath(fixed(datafile::kSoundFolder), key, extension);
     m_c.cdSound->setEnabled(QFileInfo(m_soundPath).isFile());
-    return {};
-}
-
-QString EntryView::lightLamp()
-{
-    QString error;
-    const QImage lit = loadPicture(m_data.path(QStringLiteral("\\data\\l2.dat")), &error);
-    if (lit.isNull())
-        return error;
-    m_c.pct2->setPicture(lit);
-    m_c.tmr1->start();
-    return {};
-}
-
-void EntryView::onTmr1()
-{
-    QString error;
-    const QImage idle = loadPicture(m_data.path(QStringLiteral("/data/l1.dat")), &error);
-    if (idle.isNull())
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
-    else
-        m_c.pct2->setPicture(idle);
-    m_c.tmr1->stop();
-}
-
-QString EntryView::DrawPictureCentred(const QString &file, PictureBox *target)
-{
-    QString error;
-    const QImage picture = loadPicture(file, &error);
-    if (picture.isNull())
-        return error;
-    m_c.Picture2->resize(picture.size());
-    m_c.Picture2->setPicture(picture);
-    target->clearPicture();
-    target->drawPicture(picture,
-                        QPointF((target->width() - picture.width()) / 2.0,
-                                (target->height() - picture.height()) / 2.0));
     return {};
 }
 
 void EntryView::onCd151()
 {
     if (m_c.cd151->text() == QLatin1String("#251")) {
-        m_c.GlimName->select(kSecondSection);
+        m_c.GlimName->select(listrow::kSecondSection);
         m_c.cd151->setText(QStringLiteral("#151"));
     } else {
-        m_c.GlimName->select(kFirstSection);
+        m_c.GlimName->select(listrow::kFirstSection);
         m_c.cd151->setText(QStringLiteral("#251"));
     }
+}
+
+void EntryView::onCdSound()
+{
+    m_platform.playSound(m_soundPath);
 }
 
 } // namespace glim

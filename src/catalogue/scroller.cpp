@@ -1,8 +1,8 @@
-#include "scroller.h"
+#include "catalogue/scroller.h"
 
-#include "app/layout.h"
-#include "app/platform/platform.h"
-#include "app/widgets.h"
+#include "platform/platform.h"
+#include "ui/layout.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,7 +27,7 @@ const layout::Place &placeOf(const QObject *control)
 } // namespace
 
 Scroller::Scroller(std::array<PictureBox *, 2> arrows, QTimer *timer, QWidget *text, Shape *thumb,
-                   Platform &platform, int &direction)
+                   Platform &platform, ScrollDirection &direction)
     : m_arrows(arrows), m_timer(timer), m_text(text), m_thumb(thumb), m_platform(platform),
       m_direction(direction)
 {
@@ -44,7 +44,7 @@ void Scroller::press(int arrow)
     m_platform.postKeystroke(QApplication::focusWidget(), QLatin1Char('a'));
     m_arrowTops[arrow] += arrow == 1 ? 15 : -15;
     m_arrows[arrow]->move(m_arrows[arrow]->x(), px(m_arrowTops[arrow]));
-    m_direction = arrow;
+    m_direction.arrow = arrow;
     m_timer->start();
 }
 
@@ -69,7 +69,7 @@ void DescriptionScroller::reset()
 
 void DescriptionScroller::step()
 {
-    m_state.tick(m_direction);
+    m_state.tick(m_direction.arrow);
     place(m_state.textTop, m_state.thumbTop, 300);
 }
 
@@ -81,7 +81,7 @@ void PageScroller::reset(int thumbHeight)
 
 void PageScroller::step()
 {
-    m_state.tick(m_direction);
+    m_state.tick(m_direction.arrow);
     place(m_state.textTop, m_state.thumbTop, m_state.thumbHeight);
 }
 

@@ -3,7 +3,7 @@
 // tall text inside its box and the thumb follows. The description scroller moves Opis in pct7;
 // the page scroller moves the help or about text beside its strip pct10.
 
-#include "catalogue/core/scrollmath.h"
+#include "core/scrollmath.h"
 
 #include <QObject>
 #include <array>
@@ -18,12 +18,17 @@ class Platform;
 class PictureBox;
 class Shape;
 
+// ScrollDirection, a piece of window state both scrollers share: the arrow pressed last, 0 up,
+// 1 down. A timer tick moves its text that way.
+struct ScrollDirection {
+    int arrow = 0;
+};
+
 class Scroller : public QObject
 {
 public:
-    // `direction` is shared by both scrollers: the arrow pressed last, 0 up, 1 down.
     Scroller(std::array<PictureBox *, 2> arrows, QTimer *timer, QWidget *text, Shape *thumb,
-             Platform &platform, int &direction);
+             Platform &platform, ScrollDirection &direction);
 
     void press(int arrow);
     void release(int arrow);
@@ -47,7 +52,7 @@ private:
     int m_thumbWidth = 0;
 
 protected:
-    int &m_direction;
+    ScrollDirection &m_direction;
 };
 
 class DescriptionScroller final : public Scroller
@@ -55,7 +60,6 @@ class DescriptionScroller final : public Scroller
 public:
     using Scroller::Scroller;
     void reset();
-    const DescriptionScroll &state() const { return m_state; }
 
 protected:
     void step() override;

@@ -1,11 +1,15 @@
-#include "searchview.h"
+#include "catalogue/searchview.h"
 
-#include "app/controls.h"
-#include "app/core/datadir.h"
-#include "app/core/picture.h"
-#include "app/core/textfile.h"
-#include "app/widgets.h"
-#include "catalogue/core/searchmatch.h"
+#include "core/datadir.h"
+#include "core/datafiles.h"
+#include "core/listrows.h"
+#include "core/picture.h"
+#include "core/searchmatch.h"
+#include "core/textfile.h"
+#include "ui/controls.h"
+#include "ui/lamp.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,33 +22,36 @@ namespace glim {
 namespace {
 
 const QString kNotFound = QStringLiteral("Глимлинг не найден!");
+const QString kClosedCaption = QStringLiteral("Поиск");
 
 } // namespace
 
-SearchView::SearchView(const Controls &controls, const DataDir &data,
-                       std::function<void(bool)> setButtonsEnabled)
-    : m_c(controls), m_data(data), m_setButtonsEnabled(std::move(setButtonsEnabled))
+SearchView::SearchView(Controls &controls, const DataDir &data, Lamp &lamp)
+    : SideView(controls), m_data(data), m_lamp(lamp)
 { }
+
+bool SearchView::isOpen() const
+{
+    return m_c.cdFind->text() != kClosedCaption;
+}
 
 void SearchView::onCdFind()
 {
-    if (m_c.cdFind->text() == QStringLiteral("Поиск")) {
-        m_c.cdFind->setText(QStringLiteral("Назад"));
-        m_c.off->setText(QStringLiteral("Поиск глимлинга"));
-        m_c.off->show();
+    if (m_c.cdFind->text() == kClosedCaption) {
+        m_c.cdFind->setText(backCaption());
+        showCaptionBar(QStringLiteral("Поиск глимлинга"));
         m_c.pct6->show();
         m_c.pctFind->show();
         m_c.pctKont->hide();
-        m_setButtonsEnabled(false);
-        m_c.cdFind->setEnabled(true);
+        lockButtons(m_c.cdFind);
         m_c.txtFind->setFocus();
     } else {
-        m_c.cdFind->setText(QStringLiteral("Поиск"));
+        m_c.cdFind->setText(kClosedCaption);
         m_c.pct6->hide();
         m_c.pctFind->hide();
-        m_c.off->hide();
+        hideCaptionBar();
         m_c.pctKont->show();
-        m_setButtonsEnabled(true);
+        unlockButtons();
     }
 }
 
@@ -71,63 +78,46 @@ void SearchView::startSearch()
         FindByNumber();
 }
 
-QColor SearchView::findColour() const
-{
-    return m_c.lblFind->palette().color(QPalette::WindowText);
-}
-
 void SearchView::setFindColour(const QColor &colour)
 {
-    QPalette palette = m_c.lblFind->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_c.lblFind->setPalette(palette);
+    look::setTextColour(m_c.lblFind, colour);
 }
 
 void SearchView::onLblFindDown()
 {
-    setFindColour(pressedColour());
+    setFindColour(look::kLabelPressed);
 }
 
 void SearchView::onLblFindMove()
 {
-    setFindColour(hoverColour());
+    setFindColour(look::kLabelHover);
 }
 
 void SearchView::onLblFindUp()
 {
     startSearch();
-    setFindColour(hoverColour());
+    setFindColour(look::kLabelHover);
 }
 
 void SearchView::onPctFindMove()
 {
-    if (findColour() == hoverColour())
-        setFindColour(restColour());
-}
-
-void SearchView::setLamp(const char *fixedText)
-{
-    QString error;
-    const QImage picture = loadPicture(m_data.path(QString::fromLatin1(fixedText)), &error);
-    if (picture.isNull())
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
-    else
-        m_c.pct2->setPicture(picture);
+    if (look::textColour(m_c.lblFind) == look::kLabelHover)
+        setFindColour(look::kLabelRest);
 }
 
 void SearchView::backToCatalogue()
 {
     m_c.GlimName->show();
-    m_c.cdFind->setText(QStringLiteral("Поиск"));
+    m_c.cdFind->setText(kClosedCaption);
     m_c.pct6->hide();
     m_c.pctFind->hide();
-    m_c.off->hide();
+    hideCaptionBar();
     m_c.pctKont->show();
 }
 
 void SearchView::FindByName()
 {
-    setLamp("/data/l2.dat");
+    m_lamp.showPicture(datafile::kLampLit);
     const QString typed = m_c.txtFind->text();
     if (typed.isEmpty()) {
         m_c.off->setText(QStringLiteral("Введите имя глимлинга"));
@@ -140,10 +130,10 @@ void SearchView::FindByName()
     const int found = findRowByName(rows, typed, m_c.SortNum->isChecked());
     if (found < 0) {
         m_c.off->setText(kNotFound);
-        setLamp("/data/l1.dat");
+        m_lamp.showPicture(datafile::kLampIdle);
         return;
     }
-    m_setButtonsEnabled(true);
+    unlockButtons();
     m_c.GlimName->select(found);
     backToCatalogue();
 }
@@ -151,7 +141,8 @@ void SearchView::FindByName()
 void SearchView::FindByNumber()
 {
     // A missing or short list file simply has fewer lines to match.
-    const TextLines file = readTextLines(m_data.path(QStringLiteral("\\data\\ininumber.dat")), 256);
+    const TextLines file = readTextLines(
+            m_data.path(QString::fromLatin1(datafile::kNameListByNumber)), listrow::kCount);
     if (!file.ok())
         std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(file.error));
     const int line = findLineByNumber(file.lines, m_c.txtFind->text());
@@ -163,7 +154,7 @@ void SearchView::FindByNumber()
         bool ok = false;
         const QString name = rowName(file.lines.at(line), true, &ok);
         int row = -1;
-        for (int r = 0; ok && r < m_c.GlimName->count() && r < 256; ++r) {
+        for (int r = 0; ok && r < m_c.GlimName->count() && r < listrow::kCount; ++r) {
             if (m_c.GlimName->itemText(r) == name) {
                 row = r;
                 break;
@@ -173,10 +164,10 @@ void SearchView::FindByNumber()
             m_c.off->setText(kNotFound);
             return;
         }
-        m_setButtonsEnabled(true);
+        unlockButtons();
         m_c.GlimName->select(row);
     } else {
-        m_setButtonsEnabled(true);
+        unlockButtons();
         m_c.GlimName->select(line);
     }
     backToCatalogue();

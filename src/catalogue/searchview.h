@@ -3,19 +3,19 @@
 // or by its number (as the by-number list writes it, e.g. 007), selects its row in the name list
 // and goes back to the catalogue.
 
-#include <QColor>
-#include <functional>
+#include "ui/sideview.h"
+
+class QColor;
 
 namespace glim {
 
-struct Controls;
 class DataDir;
+class Lamp;
 
-class SearchView
+class SearchView final : public SideView
 {
 public:
-    SearchView(const Controls &controls, const DataDir &data,
-               std::function<void(bool)> setButtonsEnabled);
+    SearchView(Controls &controls, const DataDir &data, Lamp &lamp);
 
     void onCdFind();
     void onChFindNam();
@@ -29,20 +29,16 @@ public:
     void FindByName();
     void FindByNumber();
 
-    static QColor restColour() { return QColor(0, 128, 0); }
-    static QColor hoverColour() { return QColor(0, 255, 0); }
-    static QColor pressedColour() { return QColor(255, 0, 0); }
+    bool isOpen() const override;
+    void closeAsUser() override { onCdFind(); }
 
 private:
     void startSearch();
     void backToCatalogue();
-    void setLamp(const char *fixedText);
     void setFindColour(const QColor &colour);
-    QColor findColour() const;
 
-    const Controls &m_c;
     const DataDir &m_data;
-    std::function<void(bool)> m_setButtonsEnabled;
+    Lamp &m_lamp;
 };
 
 } // namespace glim

@@ -1,13 +1,14 @@
-#include "optionsview.h"
+#include "options/optionsview.h"
 
-#include "app/controls.h"
-#include "app/core/datadir.h"
-#include "app/core/settingsfile.h"
-#include "app/core/settingssave.h"
-#include "app/osnova.h"
-#include "app/platform/platform.h"
-#include "app/widgets.h"
-#include "app/windowframe.h"
+#include "core/datadir.h"
+#include "core/datafiles.h"
+#include "core/settingsfile.h"
+#include "core/settingssave.h"
+#include "frame/windowframe.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,38 +19,32 @@
 
 namespace glim {
 
-namespace {
-
-QColor textColour(const Label *label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
-
-void setTextColour(Label *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
-} // namespace
-
-OptionsView::OptionsView(Osnova &window, const DataDir &data, Platform &platform,
+OptionsView::OptionsView(Controls &controls, const DataDir &data, Platform &platform,
                          WindowFrame &frame)
-    : m_window(window), m_c(window.controls()), m_data(data), m_platform(platform), m_frame(frame)
+    : SideView(controls), m_data(data), m_platform(platform), m_frame(frame)
 { }
+
+bool OptionsView::isOpen() const
+{
+    return !m_c.pctOptions->isHidden();
+}
+
+void OptionsView::closeAsUser()
+{
+    onLabelDown(m_c.cdCancel);
+    onLabelUp(m_c.cdCancel);
+}
 
 void OptionsView::onCdOptions()
 {
     m_c.pct6->show();
     m_c.pctOptions->show();
     m_c.pctKont->hide();
-    m_c.off->setText(QStringLiteral("Настройки глимариума"));
-    m_c.off->show();
-    m_window.SetButtonsEnabled(false);
-    SavedFramed = m_window.WindowFramed;
-    SavedOnTop = m_window.AlwaysOnTop;
-    SavedSortByName = m_c.SortName->isChecked();
+    showCaptionBar(QStringLiteral("Настройки глимариума"));
+    lockButtons(nullptr);
+    m_savedFramed = m_frame.windowFramed();
+    m_savedOnTop = m_frame.alwaysOnTop();
+    m_savedSortByName = m_c.SortName->isChecked();
 }
 
 bool OptionsView::toggle(PictureBox *box)
@@ -62,23 +57,23 @@ bool OptionsView::toggle(PictureBox *box)
 
 void OptionsView::onChWindow1()
 {
-    m_window.WindowFramed = toggle(m_c.chWindow1);
+    m_frame.setWindowFramed(toggle(m_c.chWindow1));
 }
 
 void OptionsView::onChUpest1()
 {
-    m_window.AlwaysOnTop = toggle(m_c.chUpest1);
+    m_frame.setAlwaysOnTop(toggle(m_c.chUpest1));
 }
 
 void OptionsView::onLabelDown(Label *label)
 {
-    setTextColour(label, pressedColour());
+    look::setTextColour(label, look::kLabelPressed);
 }
 
 void OptionsView::onLabelMove(Label *label)
 {
-    if (textColour(label) == restColour())
-        setTextColour(label, hoverColour());
+    if (look::textColour(label) == look::kLabelRest)
+        look::setTextColour(label, look::kLabelHover);
 }
 
 void OptionsView::onPctOptionsMove(QPoint pos)
@@ -91,15 +86,16 @@ void OptionsView::onPctOptionsMove(QPoint pos)
                 || (dynamic_cast<Shape *>(under) && under->parentWidget() == m_c.pctOptions));
     if (!background)
         return;
-    if (textColour(m_c.cdOk) == hoverColour() || textColour(m_c.cdCancel) == hoverColour()) {
-        setTextColour(m_c.cdOk, restColour());
-        setTextColour(m_c.cdCancel, restColour());
+    if (look::textColour(m_c.cdOk) == look::kLabelHover
+        || look::textColour(m_c.cdCancel) == look::kLabelHover) {
+        look::setTextColour(m_c.cdOk, look::kLabelRest);
+        look::setTextColour(m_c.cdCancel, look::kLabelRest);
     }
 }
 
 void OptionsView::onLabelUp(Label *label)
 {
-    setTextColour(label, restColour());
+    look::setTextColour(label, look::kLabelRest);
     if (label == m_c.cdOk)
         Ok();
     else if (label == m_c.cdCancel)
@@ -109,16 +105,16 @@ void OptionsView::onLabelUp(Label *label)
 void OptionsView::closePanel()
 {
     m_c.cdOptions->setText(QStringLiteral("Опции"));
-    m_c.off->hide();
+    hideCaptionBar();
     m_c.pctOptions->hide();
     m_c.pct6->hide();
-    m_window.SetButtonsEnabled(true);
+    unlockButtons();
 }
 
 void OptionsView::fail(const QString &error)
 {
     std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
-    m_platform.showMessage(&m_window, QStringLiteral("Glimarium"),
+    m_platform.showMessage(m_c.Osnova, QStringLiteral("Glimarium"),
                            QStringLiteral("Настройки не применены:\n%1").arg(error),
                            Platform::Icon::Critical);
     m_platform.endProgram(1);
@@ -128,14 +124,14 @@ void OptionsView::Ok()
 {
     closePanel();
     // Restyled on every Ok, changed or not.
-    if (m_window.WindowFramed)
+    if (m_frame.windowFramed())
         m_frame.MakeWindowFramed();
     else
         m_frame.MakeWindowFrameless();
-    m_window.SetTopmost(m_window.AlwaysOnTop);
+    m_frame.SetTopmost(m_frame.alwaysOnTop());
 
-    const QString listText = m_c.SortNum->isChecked() ? QStringLiteral("\\data\\ininumber.dat")
-                                                      : QStringLiteral("\\data\\ininame.dat");
+    const QString listText = QString::fromLatin1(
+            m_c.SortNum->isChecked() ? datafile::kNameListByNumber : datafile::kNameListByName);
     {
         const QSignalBlocker blocker(m_c.GlimName);
         m_c.GlimName->clear();
@@ -149,8 +145,8 @@ void OptionsView::Ok()
         m_c.GlimName->setCurrentIndex(-1);
     }
 
-    if (const QString error = saveSettings(m_data.path(QStringLiteral("\\data\\iniopt.dat")),
-                                           m_window.WindowFramed, m_window.AlwaysOnTop);
+    if (const QString error = saveSettings(m_data.path(QString::fromLatin1(datafile::kSettings)),
+                                           m_frame.windowFramed(), m_frame.alwaysOnTop());
         !error.isEmpty())
         return fail(error);
 
@@ -162,11 +158,11 @@ void OptionsView::Ok()
 void OptionsView::Cancel()
 {
     closePanel();
-    m_window.WindowFramed = SavedFramed;
-    m_c.chWindow1->setPicture(SavedFramed ? m_c.ch1->picture() : m_c.ch0->picture());
-    m_window.AlwaysOnTop = SavedOnTop;
-    m_c.chUpest1->setPicture(SavedOnTop ? m_c.ch1->picture() : m_c.ch0->picture());
-    if (SavedSortByName)
+    m_frame.setWindowFramed(m_savedFramed);
+    m_c.chWindow1->setPicture(m_savedFramed ? m_c.ch1->picture() : m_c.ch0->picture());
+    m_frame.setAlwaysOnTop(m_savedOnTop);
+    m_c.chUpest1->setPicture(m_savedOnTop ? m_c.ch1->picture() : m_c.ch0->picture());
+    if (m_savedSortByName)
         m_c.SortName->setChecked(true);
     else
         m_c.SortNum->setChecked(true);

@@ -1,25 +1,24 @@
 #pragma once
 // The settings panel: two picture check boxes (framed window, always on top) and the list order.
-// The boxes change the window's flags at once, the window follows them only on Ok, which also
+// The boxes change the window-level state at once, the window follows it only on Ok, which also
 // refills the name list and saves the settings file; Отмена puts back what the panel found.
 
-#include <QColor>
+#include "ui/sideview.h"
+
 #include <QPoint>
 
 namespace glim {
 
-struct Controls;
 class DataDir;
 class Label;
-class Osnova;
 class PictureBox;
 class Platform;
 class WindowFrame;
 
-class OptionsView
+class OptionsView final : public SideView
 {
 public:
-    OptionsView(Osnova &window, const DataDir &data, Platform &platform, WindowFrame &frame);
+    OptionsView(Controls &controls, const DataDir &data, Platform &platform, WindowFrame &frame);
 
     void onCdOptions();
     void onChWindow1();
@@ -33,13 +32,8 @@ public:
     void Ok();
     void Cancel();
 
-    static QColor restColour() { return QColor(0, 128, 0); }
-    static QColor hoverColour() { return QColor(0, 255, 0); }
-    static QColor pressedColour() { return QColor(255, 0, 0); }
-
-    bool SavedFramed = true;
-    bool SavedOnTop = false;
-    bool SavedSortByName = true;
+    bool isOpen() const override;
+    void closeAsUser() override;
 
 private:
     // Toggles a check box by its picture; returns the new state of its flag.
@@ -48,11 +42,13 @@ private:
     // Ok cannot go on: the error is reported and the program ends.
     void fail(const QString &error);
 
-    Osnova &m_window;
-    const Controls &m_c;
     const DataDir &m_data;
     Platform &m_platform;
     WindowFrame &m_frame;
+    // What the panel found when it opened, which Отмена puts back.
+    bool m_savedFramed = true;
+    bool m_savedOnTop = false;
+    bool m_savedSortByName = true;
 };
 
 } // namespace glim

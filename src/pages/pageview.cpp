@@ -1,10 +1,11 @@
-#include "pageview.h"
+#include "pages/pageview.h"
 
-#include "app/controls.h"
-#include "app/core/datadir.h"
-#include "app/core/textfile.h"
-#include "app/widgets.h"
 #include "catalogue/scroller.h"
+#include "core/datadir.h"
+#include "core/datafiles.h"
+#include "core/textfile.h"
+#include "ui/controls.h"
+#include "ui/widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,20 +14,26 @@
 
 namespace glim {
 
-PageView::PageView(const Controls &controls, const DataDir &data, PageScroller &scroller,
-                   std::function<void(bool)> setButtonsEnabled, PageDesign design)
-    : m_c(controls), m_data(data), m_scroller(scroller),
-      m_setButtonsEnabled(std::move(setButtonsEnabled)), m_design(std::move(design))
+PageView::PageView(Controls &controls, const DataDir &data, PageScroller &scroller,
+                   PageDesign design)
+    : SideView(controls), m_data(data), m_scroller(scroller), m_design(std::move(design))
 { }
+
+bool PageView::isOpen() const
+{
+    return m_design.button->text() != m_design.closedCaption;
+}
 
 PageDesign PageView::help(const Controls &c)
 {
-    return {c.cdHelp, QStringLiteral("Помощь"), QStringLiteral("\\data\\plh.dat"), c.pct6, 500};
+    return {c.cdHelp, QStringLiteral("Помощь"), QString::fromLatin1(datafile::kHelpPage), c.pct6,
+            500};
 }
 
 PageDesign PageView::about(const Controls &c)
 {
-    return {c.cdAbout, QStringLiteral("About"), QStringLiteral("\\data\\1t.dat"), c.pctlogo, 1000};
+    return {c.cdAbout, QStringLiteral("About"), QString::fromLatin1(datafile::kAboutPage),
+            c.pctlogo, 1000};
 }
 
 void PageView::onButton()
@@ -40,7 +47,7 @@ void PageView::onButton()
 void PageView::open()
 {
     m_c.lblInfod->setText(QString());
-    m_design.button->setText(QStringLiteral("Назад"));
+    m_design.button->setText(backCaption());
 
     // A file that cannot be read gives what was read of it, usually an empty page.
     const TextLines file = readTextLines(m_data.path(m_design.file), -1);
@@ -53,13 +60,11 @@ void PageView::open()
 
     m_scroller.reset(m_design.thumbHeight);
     m_design.logo->show();
-    m_c.off->show();
-    m_c.off->setText(QStringLiteral("Вернитесь назад"));
+    showCaptionBar(QStringLiteral("Вернитесь назад"));
     m_c.lblInfod->show();
     m_c.pct10->show();
     m_c.pctKont->hide();
-    m_setButtonsEnabled(false);
-    m_design.button->setEnabled(true);
+    lockButtons(m_design.button);
 }
 
 void PageView::close()
@@ -67,11 +72,11 @@ void PageView::close()
     m_design.button->setText(m_design.closedCaption);
     m_c.lblInfod->setText(QString());
     m_design.logo->hide();
-    m_c.off->hide();
+    hideCaptionBar();
     m_c.pctKont->show();
     m_c.pct10->hide();
     m_c.lblInfod->hide();
-    m_setButtonsEnabled(true);
+    unlockButtons();
 }
 
 } // namespace glim

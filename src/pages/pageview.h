@@ -3,15 +3,14 @@
 // again. The text is read whole from its file at every opening, each line followed by CR LF, and
 // is scrolled by the page scroller; the page's logo is on show while it is open.
 
-#include <QString>
+#include "ui/sideview.h"
 
-#include <functional>
+#include <QString>
 
 class QPushButton;
 
 namespace glim {
 
-struct Controls;
 class DataDir;
 class PageScroller;
 class PictureBox;
@@ -24,14 +23,16 @@ struct PageDesign {
     int thumbHeight = 0; // twips; fixed per page, it sets how far the page scrolls
 };
 
-class PageView
+class PageView final : public SideView
 {
 public:
-    PageView(const Controls &controls, const DataDir &data, PageScroller &scroller,
-             std::function<void(bool)> setButtonsEnabled, PageDesign design);
+    PageView(Controls &controls, const DataDir &data, PageScroller &scroller, PageDesign design);
 
     // Button click: opens when the caption is the closed one, closes otherwise.
     void onButton();
+
+    bool isOpen() const override;
+    void closeAsUser() override { onButton(); }
 
     static PageDesign help(const Controls &controls);
     static PageDesign about(const Controls &controls);
@@ -40,10 +41,8 @@ private:
     void open();
     void close();
 
-    const Controls &m_c;
     const DataDir &m_data;
     PageScroller &m_scroller;
-    std::function<void(bool)> m_setButtonsEnabled;
     PageDesign m_design;
 };
 

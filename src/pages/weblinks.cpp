@@ -1,14 +1,12 @@
-#include "weblinks.h"
+#include "pages/weblinks.h"
 
-#include "app/controls.h"
-#include "app/platform/platform.h"
-#include "app/widgets.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
+#include "ui/widgets.h"
 
 namespace glim {
 
-WebLinks::WebLinks(const Controls &controls, Platform &platform)
-    : m_c(controls), m_platform(platform)
-{ }
+WebLinks::WebLinks(Controls &controls, Platform &platform) : m_c(controls), m_platform(platform) { }
 
 QUrl WebLinks::productAddress()
 {

@@ -13,7 +13,7 @@ class Platform;
 class WebLinks
 {
 public:
-    WebLinks(const Controls &controls, Platform &platform);
+    WebLinks(Controls &controls, Platform &platform);
 
     void onCdWWW();
     void onLblURL(int index);
@@ -23,7 +23,7 @@ public:
     static QUrl linkAddress(const QString &caption);
 
 private:
-    const Controls &m_c;
+    Controls &m_c;
     Platform &m_platform;
 };
 

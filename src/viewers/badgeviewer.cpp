@@ -1,6 +1,7 @@
-#include "badgeviewer.h"
+#include "viewers/badgeviewer.h"
 
-#include "app/controls.h"
+#include "core/datafiles.h"
+#include "ui/controls.h"
 
 namespace glim {
 
@@ -19,9 +20,9 @@ ViewerDesign badgeDesign(const Controls &c)
     d.readyTitle = QStringLiteral("BadgeArium готов к работе");
     d.pictureToolTip = QStringLiteral("Фото лидера");
     d.prompt = QStringLiteral("Выберите название значка...");
-    d.pictures = {{QStringLiteral("/data/badge/b"), c.imgGlim},
-                  {QStringLiteral("/data/badge/a"), c.imgBadge}};
-    d.textPrefix = QStringLiteral("/data/badge/");
+    d.pictures = {{QString::fromLatin1(datafile::kBadgePhotoPrefix), c.imgGlim},
+                  {QString::fromLatin1(datafile::kBadgePicturePrefix), c.imgBadge}};
+    d.textPrefix = QString::fromLatin1(datafile::kBadgeTextPrefix);
     d.fields = {{c.lblBNameE, {}}, {c.lblBLider, {}}, {c.lblBPlace, {}}, {c.lblBGlim, {}}};
     d.emptiedOnOpening = {c.imgBadge};
     d.redirects = {{9, 10}, {15, 16}};
@@ -31,9 +32,8 @@ ViewerDesign badgeDesign(const Controls &c)
 
 } // namespace
 
-BadgeViewer::BadgeViewer(const Controls &controls, const DataDir &data, EntryView &entry,
-                         Platform &platform, WindowCalls window)
-    : ListViewer(controls, data, entry, platform, std::move(window), badgeDesign(controls))
+BadgeViewer::BadgeViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform)
+    : ListViewer(controls, data, lamp, platform, badgeDesign(controls))
 { }
 
 } // namespace glim

@@ -3,15 +3,14 @@
 // the leagues hand the selection on to the header below them. A row shows the leader's photo,
 // the badge picture and four facts. Opening it also disables the sound button.
 
-#include "listviewer.h"
+#include "viewers/listviewer.h"
 
 namespace glim {
 
 class BadgeViewer final : public ListViewer
 {
 public:
-    BadgeViewer(const Controls &controls, const DataDir &data, EntryView &entry, Platform &platform,
-                WindowCalls window);
+    BadgeViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform);
 };
 
 } // namespace glim

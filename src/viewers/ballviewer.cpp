@@ -1,6 +1,7 @@
-#include "ballviewer.h"
+#include "viewers/ballviewer.h"
 
-#include "app/controls.h"
+#include "core/datafiles.h"
+#include "ui/controls.h"
 
 namespace glim {
 
@@ -19,8 +20,8 @@ ViewerDesign ballDesign(const Controls &c)
     d.readyTitle = QStringLiteral("BallArium готов к работе");
     d.pictureToolTip = QStringLiteral("Изображение глимбола");
     d.prompt = QStringLiteral("Выберите название глимбола...");
-    d.pictures = {{QStringLiteral("/data/ball/a"), c.imgGlim}};
-    d.textPrefix = QStringLiteral("/data/ball/");
+    d.pictures = {{QString::fromLatin1(datafile::kBallPicturePrefix), c.imgGlim}};
+    d.textPrefix = QString::fromLatin1(datafile::kBallTextPrefix);
     d.fields = {{c.lblBaNameE, {}},
                 {c.lblBaCateg, {}},
                 {c.lblBaOpis, BallViewer::openingDescription()}};
@@ -29,9 +30,8 @@ ViewerDesign ballDesign(const Controls &c)
 
 } // namespace
 
-BallViewer::BallViewer(const Controls &controls, const DataDir &data, EntryView &entry,
-                       Platform &platform, WindowCalls window)
-    : ListViewer(controls, data, entry, platform, std::move(window), ballDesign(controls))
+BallViewer::BallViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform)
+    : ListViewer(controls, data, lamp, platform, ballDesign(controls))
 { }
 
 QString BallViewer::openingDescription()

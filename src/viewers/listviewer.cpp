@@ -1,11 +1,12 @@
-#include "listviewer.h"
+#include "viewers/listviewer.h"
 
-#include "app/controls.h"
-#include "app/core/datadir.h"
-#include "app/core/textfile.h"
-#include "app/platform/platform.h"
-#include "app/widgets.h"
-#include "catalogue/entryview.h"
+#include "core/datadir.h"
+#include "core/textfile.h"
+#include "platform/platform.h"
+#include "ui/controls.h"
+#include "ui/drawing.h"
+#include "ui/lamp.h"
+#include "ui/widgets.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -28,12 +29,17 @@ QStringList splitRows(const QByteArray &utf8)
     return rows;
 }
 
-ListViewer::ListViewer(const Controls &controls, const DataDir &data, EntryView &entry,
-                       Platform &platform, WindowCalls window, ViewerDesign design)
-    : m_c(controls), m_data(data), m_entry(entry), m_platform(platform),
-      m_window(std::move(window)), m_design(std::move(design))
+ListViewer::ListViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
+                       ViewerDesign design)
+    : SideView(controls), m_data(data), m_lamp(lamp), m_platform(platform),
+      m_design(std::move(design))
 {
     fillList();
+}
+
+bool ListViewer::isOpen() const
+{
+    return m_design.button->text() != m_design.closedCaption;
 }
 
 void ListViewer::fillList()
@@ -75,22 +81,21 @@ void ListViewer::open()
     m_c.imgGlim->clearPicture();
     // Only a change of the selection runs its handling, which then just records "-1".
     m_design.list->setCurrentIndex(-1);
-    m_design.button->setText(QStringLiteral("Назад"));
+    m_design.button->setText(backCaption());
     m_c.imgGlim->setToolTip(m_design.pictureToolTip);
     m_c.GlimName->hide();
     m_design.list->show();
     m_c.Label3->setText(m_design.prompt);
     m_c.pctKont->hide();
     m_design.panel->show();
-    m_window.SetButtonsEnabled(false);
-    m_design.button->setEnabled(true);
+    lockButtons(m_design.button);
     if (m_design.disablesSound)
         m_c.cdSound->setEnabled(false);
 }
 
 void ListViewer::close()
 {
-    m_window.ShowIntro();
+    ShowIntro(m_c);
     m_c.pct6->show();
     m_c.imgGlim->clearPicture();
     m_c.GlimName->select(-1);
@@ -101,7 +106,7 @@ void ListViewer::close()
     m_c.Label3->setText(QStringLiteral("Выберите имя глимлинга..."));
     m_c.pctKont->show();
     m_design.panel->hide();
-    m_window.SetButtonsEnabled(true);
+    unlockButtons();
 }
 
 void ListViewer::onSelection(int row)
@@ -124,7 +129,7 @@ void ListViewer::show(int row)
 {
     const QString n = QString::number(row);
     QStringList faults;
-    if (QString fault = m_entry.lightLamp(); !fault.isEmpty())
+    if (QString fault = m_lamp.light(); !fault.isEmpty())
         faults.append(fault);
     if (m_c.pct6->isVisible())
         m_c.pct6->hide();
@@ -132,7 +137,8 @@ void ListViewer::show(int row)
 
     for (const ViewerDesign::PictureFile &picture : m_design.pictures) {
         const QString path = m_data.path(picture.prefix + n + QStringLiteral(".glm"));
-        if (QString fault = m_entry.DrawPictureCentred(path, picture.target); !fault.isEmpty()) {
+        if (QString fault = DrawPictureCentred(path, picture.target, m_c.Picture2);
+            !fault.isEmpty()) {
             // Not the previous row's picture under this row's title.
             picture.target->clearPicture();
             faults.append(fault);
@@ -147,12 +153,7 @@ void ListViewer::show(int row)
     if (!text.ok())
         faults.append(text.error);
 
-    if (faults.isEmpty())
-        return;
-    for (const QString &fault : faults)
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(fault));
-    m_platform.showMessage(m_c.Osnova, QStringLiteral("Glimarium"), EntryView::failureText(),
-                           Platform::Icon::Critical);
+    reportFailure(m_platform, m_c.Osnova, faults);
 }
 
 } // namespace glim

@@ -6,10 +6,11 @@
 // decimal text in the hidden label lblBadgeNumber, which both viewers use since only one of them
 // is open at a time. A viewer states its own controls, texts and files in a ViewerDesign.
 
+#include "ui/sideview.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,9 +18,8 @@ class QPushButton;
 
 namespace glim {
 
-struct Controls;
 class DataDir;
-class EntryView;
+class Lamp;
 class Label;
 class ListBox;
 class PictureBox;
@@ -53,25 +53,20 @@ struct ViewerDesign {
     bool disablesSound = false;
 };
 
-// What the viewers ask of the window.
-struct WindowCalls {
-    std::function<void()> ShowIntro;
-    std::function<void(bool)> SetButtonsEnabled;
-};
-
-class ListViewer
+class ListViewer : public SideView
 {
 public:
-    virtual ~ListViewer() = default;
-
     // Button click: opens when the caption is the closed one (exactly), closes otherwise.
     void onButton();
     // Selection handling of the list.
     void onSelection(int row);
 
+    bool isOpen() const override;
+    void closeAsUser() override { onButton(); }
+
 protected:
-    ListViewer(const Controls &controls, const DataDir &data, EntryView &entry, Platform &platform,
-               WindowCalls window, ViewerDesign design);
+    ListViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
+               ViewerDesign design);
 
 private:
     void fillList();
@@ -80,11 +75,9 @@ private:
     // The files of number n; every fault is collected, the rest of the row is still shown.
     void show(int row);
 
-    const Controls &m_c;
     const DataDir &m_data;
-    EntryView &m_entry;
+    Lamp &m_lamp;
     Platform &m_platform;
-    WindowCalls m_window;
     ViewerDesign m_design;
 };
 

@@ -1,8 +1,8 @@
 // The data-pack builder: what it refuses, and the shipped world checked as a reader would.
 
-#include "app/core/textfile.h"
-#include "app/core/wavfile.h"
 #include "blocks.h"
+#include "core/textfile.h"
+#include "core/wavfile.h"
 #include "world.h"
 
 #include <QDir>

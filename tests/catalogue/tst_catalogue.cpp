@@ -1,13 +1,13 @@
 // The catalogue window offscreen: start-up and its failures, the entry view, the jump button,
 // the lamp, the scrollers and the search, driven through the controls by name.
 
-#include "app/layout.h"
 #include "app/osnova.h"
-#include "app/widgets.h"
 #include "catalogue/entryview.h"
 #include "catalogue/scroller.h"
 #include "fixture.h"
 #include "testwindow.h"
+#include "ui/layout.h"
+#include "ui/widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,8 +91,8 @@ void TestCatalogue::startUp()
     QCOMPARE(w.osnova->catalogueIndex().CatalogueCount, 256);
     QCOMPARE(w.osnova->catalogueIndex().CatalogueFiles[2], QStringLiteral("s002.glm"));
     QCOMPARE(w.osnova->catalogueIndex().CatalogueNames[2], DataFolder::name(2));
-    QVERIFY(!w.osnova->AlwaysOnTop);
-    QCOMPARE(w.osnova->FrameSetting, QStringLiteral("True"));
+    QVERIFY(!w.osnova->windowFrame().alwaysOnTop());
+    QCOMPARE(w.osnova->windowFrame().frameSetting(), QStringLiteral("True"));
     QCOMPARE(w.failures(), 0);
 }
 

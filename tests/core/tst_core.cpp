@@ -1,13 +1,13 @@
 // The GUI-free core: line splitting, Windows-1251, the data folder's paths, settings and lists,
 // the catalogue index, search matching, scroller arithmetic and pictures by content.
 
-#include "app/core/catalogueindex.h"
-#include "app/core/datadir.h"
-#include "app/core/picture.h"
-#include "app/core/settingsfile.h"
-#include "app/core/textfile.h"
-#include "catalogue/core/scrollmath.h"
-#include "catalogue/core/searchmatch.h"
+#include "core/catalogueindex.h"
+#include "core/datadir.h"
+#include "core/picture.h"
+#include "core/scrollmath.h"
+#include "core/searchmatch.h"
+#include "core/settingsfile.h"
+#include "core/textfile.h"
 #include "fixture.h"
 
 #include <QBuffer>

@@ -2,13 +2,13 @@
 // close handling, offscreen through the recording platform; and the wave header reader that
 // stands between the sound button and the audio layer.
 
-#include "app/core/wavfile.h"
 #include "app/osnova.h"
-#include "app/widgets.h"
-#include "app/windowframe.h"
 #include "catalogue/entryview.h"
+#include "core/wavfile.h"
 #include "fixture.h"
+#include "frame/windowframe.h"
 #include "testwindow.h"
+#include "ui/widgets.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -324,7 +324,7 @@ void TestFrame::firstActivation()
     QFETCH(QString, line1);
     QFETCH(bool, framed);
     Window w(line1);
-    QCOMPARE(w.osnova->WindowFramed, framed);
+    QCOMPARE(w.osnova->windowFrame().windowFramed(), framed);
     QCOMPARE(w.ticked("chWindow1"), framed);
     if (framed) {
         QCOMPARE(w.platform.window, QStringList());

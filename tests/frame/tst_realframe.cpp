@@ -6,12 +6,12 @@
 // is what the window manager and the X server see, not what Qt believes.
 // Skipped without an X display or without openbox, xprop, xwininfo and xdotool.
 
-#include "app/fonts.h"
 #include "app/osnova.h"
-#include "app/platform/qtplatform.h"
-#include "app/widgets.h"
-#include "app/windowframe.h"
 #include "fixture.h"
+#include "frame/windowframe.h"
+#include "platform/qtplatform.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -240,7 +240,7 @@ bool TestRealFrame::settled(bool framed, bool onTop)
 {
     XState s;
     const bool ok = waitUntil([&] {
-        if (!m_window->isVisible() || m_window->WindowFramed != framed)
+        if (!m_window->isVisible() || m_window->windowFrame().windowFramed() != framed)
             return false;
         s = xstate(*m_window);
         return s.viewable && hasFrame(s) == framed
@@ -407,14 +407,21 @@ void TestRealFrame::okKeepsTheWindowShownWhereItWas()
     const bool onTop = line2 == QLatin1String("True");
     QVERIFY(open(line1, line2));
     const XState before = xstate(*m_window);
-    const Controls &c = m_window->controls();
+    struct {
+        QPushButton *cdOptions;
+        QWidget *pctOptions, *chWindow1, *chUpest1, *cdOk;
+    } c{m_window->findChild<QPushButton *>(QStringLiteral("cdOptions")),
+        m_window->findChild<QWidget *>(QStringLiteral("pctOptions")),
+        m_window->findChild<QWidget *>(QStringLiteral("chWindow1")),
+        m_window->findChild<QWidget *>(QStringLiteral("chUpest1")),
+        m_window->findChild<QWidget *>(QStringLiteral("cdOk"))};
 
     QTest::mouseClick(c.cdOptions, Qt::LeftButton);
     QVERIFY(c.pctOptions->isVisible());
     QTest::mouseClick(c.chWindow1, Qt::LeftButton);
     QTest::mouseClick(c.chUpest1, Qt::LeftButton);
-    QCOMPARE(m_window->WindowFramed, !framed);
-    QCOMPARE(m_window->AlwaysOnTop, !onTop);
+    QCOMPARE(m_window->windowFrame().windowFramed(), !framed);
+    QCOMPARE(m_window->windowFrame().alwaysOnTop(), !onTop);
     QTest::mousePress(c.cdOk, Qt::LeftButton);
     QTest::mouseRelease(c.cdOk, Qt::LeftButton);
     QVERIFY(!c.pctOptions->isVisible());

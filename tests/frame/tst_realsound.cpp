@@ -4,9 +4,9 @@
 // so that its exit, after a storm of clicks, is observed as it happens.
 
 #include "app/osnova.h"
-#include "app/platform/qtplatform.h"
-#include "app/widgets.h"
 #include "fixture.h"
+#include "platform/qtplatform.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -71,14 +71,15 @@ int child(const QStringList &args)
         return 3;
     }
     window.show();
-    window.controls().GlimName->select(row);
-    QPushButton *sound = window.controls().cdSound;
+    window.findChild<glim::ListBox *>(QStringLiteral("GlimName"))->select(row);
+    QPushButton *sound = window.findChild<QPushButton *>(QStringLiteral("cdSound"));
     for (int i = 0; i < clicks; ++i) {
         sound->click();
         if (gapMs > 0)
             QTest::qWait(gapMs);
     }
-    QTimer::singleShot(tailMs, window.controls().cdExit, &QPushButton::click);
+    QTimer::singleShot(tailMs, window.findChild<QPushButton *>(QStringLiteral("cdExit")),
+                       &QPushButton::click);
     return QApplication::exec();
 }
 

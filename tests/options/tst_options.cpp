@@ -2,11 +2,11 @@
 // Отмена in every combination, and Ok's failures with the settings file kept whole.
 
 #include "app/osnova.h"
-#include "app/widgets.h"
-#include "app/windowframe.h"
 #include "fixture.h"
+#include "frame/windowframe.h"
 #include "options/optionsview.h"
 #include "testwindow.h"
+#include "ui/widgets.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,20 +107,20 @@ void TestOptions::checkBoxes()
     QVERIFY(w.ticked("chUpest1"));
     w.click("chWindow1");
     QVERIFY(!w.ticked("chWindow1"));
-    QVERIFY(!w.osnova->WindowFramed);
+    QVERIFY(!w.osnova->windowFrame().windowFramed());
     w.click("chUpest1");
     QVERIFY(!w.ticked("chUpest1"));
-    QVERIFY(!w.osnova->AlwaysOnTop);
+    QVERIFY(!w.osnova->windowFrame().alwaysOnTop());
     w.click("chWindow1");
     QVERIFY(w.ticked("chWindow1"));
-    QVERIFY(w.osnova->WindowFramed);
+    QVERIFY(w.osnova->windowFrame().windowFramed());
     // The right button, a release off the box, and the caption label do nothing.
     w.click("chWindow1", Qt::RightButton);
     w.mouse("chWindow1", QEvent::MouseButtonPress, Qt::LeftButton);
     w.mouse("chWindow1", QEvent::MouseButtonRelease, Qt::LeftButton, {40, 2});
     w.click("Label6");
     QVERIFY(w.ticked("chWindow1"));
-    QVERIFY(w.osnova->WindowFramed);
+    QVERIFY(w.osnova->windowFrame().windowFramed());
     // The window follows only on Ok.
     QCOMPARE(w.platform.window, QStringList());
     QCOMPARE(w.osnova->size(), QSize(727, 403));
@@ -297,7 +297,8 @@ void TestOptions::cancel()
     const QString row20 = list->itemText(20);
     if (byNumberBefore)
         w.get<QRadioButton>("SortNum")->setChecked(true);
-    const bool framed = w.osnova->WindowFramed, onTop = w.osnova->AlwaysOnTop;
+    const bool framed = w.osnova->windowFrame().windowFramed(),
+               onTop = w.osnova->windowFrame().alwaysOnTop();
     const QByteArray file = w.settings();
     const QSize size = w.osnova->size();
     w.open();
@@ -309,8 +310,8 @@ void TestOptions::cancel()
     w.get<QRadioButton>(byNumberBefore ? "SortName" : "SortNum")->setChecked(true);
     w.click("cdCancel");
 
-    QCOMPARE(w.osnova->WindowFramed, framed);
-    QCOMPARE(w.osnova->AlwaysOnTop, onTop);
+    QCOMPARE(w.osnova->windowFrame().windowFramed(), framed);
+    QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTop);
     QCOMPARE(w.ticked("chWindow1"), framed);
     QCOMPARE(w.ticked("chUpest1"), onTop);
     QCOMPARE(w.get<QRadioButton>("SortNum")->isChecked(), byNumberBefore);

@@ -3,10 +3,10 @@
 // the platform in every view.
 
 #include "app/osnova.h"
-#include "app/widgets.h"
 #include "catalogue/scroller.h"
 #include "fixture.h"
 #include "testwindow.h"
+#include "ui/widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,10 +50,7 @@ struct Window : TestWindow {
         data.bytes(QStringLiteral("data/1t.dat"), "About line 1\r\n");
     }
     bool start() { return TestWindow::start().isEmpty(); }
-    const PageScroll &scroll() const
-    {
-        return static_cast<PageScroller &>(osnova->pageScroller()).state();
-    }
+    const PageScroll &scroll() const { return osnova->pageScroller().state(); }
 };
 
 } // namespace

@@ -3,9 +3,9 @@
 // that writes down what it was given. Skipped without an X server or without xdg-open.
 
 #include "app/osnova.h"
-#include "app/platform/qtplatform.h"
-#include "app/widgets.h"
 #include "fixture.h"
+#include "platform/qtplatform.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QFile>

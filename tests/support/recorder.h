@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the platform that records what the program asked of it.
 
-#include "app/platform/platform.h"
+#include "platform/platform.h"
 
 #include <QList>
 #include <QRegion>

@@ -3,9 +3,10 @@
 // window tests reach its controls: by the names the window's design gives them.
 
 #include "app/osnova.h"
-#include "app/widgets.h"
 #include "fixture.h"
+#include "frame/windowframe.h"
 #include "recorder.h"
+#include "ui/widgets.h"
 
 #include <QLabel>
 #include <QPushButton>

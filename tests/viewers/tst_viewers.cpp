@@ -2,10 +2,11 @@
 // the badge list, reopening after a visit, closing, and rows whose files are missing or broken.
 
 #include "app/osnova.h"
-#include "app/widgets.h"
 #include "catalogue/entryview.h"
 #include "fixture.h"
 #include "testwindow.h"
+#include "ui/drawing.h"
+#include "ui/widgets.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -373,7 +374,7 @@ void TestViewers::brokenFiles()
     list->select(3);
 
     QCOMPARE(w.failures(), 1);
-    QCOMPARE(w.platform.messages.first().text, EntryView::failureText());
+    QCOMPARE(w.platform.messages.first().text, glim::failureText());
     QCOMPARE(list->currentIndex(), 3);
     QCOMPARE(w.text(v.title), list->itemText(3));
     const QStringList lines = badge ? DataFolder::badgeText(3) : DataFolder::ballText(3);

@@ -1,10 +1,10 @@
 // The window on a real X server: its client area and its colours where the layout puts them.
 // Skipped when no display is available (the offscreen suites cover the behaviour).
 
-#include "app/fonts.h"
 #include "app/osnova.h"
 #include "fixture.h"
 #include "recorder.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QScreen>

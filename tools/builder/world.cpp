@@ -3,9 +3,9 @@
 #include "art.h"
 #include "blocks.h"
 
-#include "app/core/catalogueindex.h"
-#include "app/core/datadir.h"
-#include "app/core/textfile.h"
+#include "core/catalogueindex.h"
+#include "core/datadir.h"
+#include "core/textfile.h"
 
 #include <QBuffer>
 #include <QCollator>

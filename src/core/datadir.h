@@ -1,0 +1,44 @@
+#pragma once
+// The data folder beside the program. Every path is the program folder followed by a fixed text
+// such as "\data\pid\01.glm"; both separators split folders, and each name is matched without
+// regard to letter case, so the data behaves the same on case-sensitive file systems.
+
+#include <QString>
+#include <QStringList>
+
+namespace glim {
+
+class DataDir
+{
+public:
+    explicit DataDir(QString programFolder) : m_folder(std::move(programFolder)) { }
+
+    // The file a fixed text names. A component with no match, exact or case-blind, is kept as
+    // written, so the result then names a file that does not exist.
+    QString path(const QString &fixedText) const;
+
+    // The path of a media file built from a key read from a record; empty when the key could
+    // leave its folder or is not a plain file name (then it is treated as a missing file).
+    QString mediaPath(const QString &folderText, const QString &key,
+                      const QString &extension) const;
+
+private:
+    QString m_folder;
+};
+
+// A key is a plain name inside one folder: no separators, no drive, no "..", no control
+// characters (NUL included, which would cut the path short when opened).
+bool isSafeMediaKey(const QString &key);
+
+// The order of a folder listing: ascending with letter case ignored, ties in byte order.
+bool lessIgnoringCase(const QString &a, const QString &b);
+
+// Finds `name` inside `folder`: the exact name if it exists, else the first entry that equals it
+// ignoring case, in a fixed order; empty when there is none.
+QString matchName(const QString &folder, const QString &name);
+
+// The files of a folder (no sub-folders, no hidden files) sorted ascending with letter case
+// ignored; names that differ only in case keep a fixed order. Missing folder: `ok` false.
+QStringList listFolder(const QString &folder, bool *ok);
+
+} // namespace glim

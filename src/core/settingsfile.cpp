@@ -1,0 +1,37 @@
+#include "core/settingsfile.h"
+
+#include "core/textfile.h"
+
+namespace glim {
+
+SettingsRead readSettings(const QString &path)
+{
+    SettingsRead result;
+    const TextLines text = readTextLines(path, 2);
+    result.error = text.error;
+    if (!text.ok())
+        return result;
+    result.frameSetting = text.lines.at(0);
+    result.alwaysOnTop = text.lines.at(1) == QLatin1String("True");
+    return result;
+}
+
+QByteArray settingsBytes(bool framed, bool onTop)
+{
+    QByteArray bytes;
+    bytes += framed ? "True\r\n" : "False\r\n";
+    bytes += onTop ? "True\r\n" : "False\r\n";
+    return bytes;
+}
+
+NameListRead readNameList(const QString &path)
+{
+    NameListRead result;
+    TextLines text = readTextLines(path, listrow::kCount);
+    result.error = text.error;
+    if (text.ok())
+        result.rows = std::move(text.lines);
+    return result;
+}
+
+} // namespace glim

@@ -1,0 +1,140 @@
+#include "frame/windowframe.h"
+
+#include "platform/platform.h"
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/widgets.h"
+
+#include <QtMath>
+
+#include <cfenv>
+#include <cmath>
+
+namespace glim {
+
+int regionPixels(double twips, double twipsPerPixel)
+{
+    // nearbyint follows the rounding mode; the default one rounds halves to even.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double pixels = std::nearbyint(twips / twipsPerPixel);
+    std::fesetround(mode);
+    return int(pixels);
+}
+
+QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const double rx = qMin(ellipseWidth, width) / 2.0;
+    const double ry = qMin(ellipseHeight, height) / 2.0;
+    const int cornerRows = int(std::ceil(ry));
+    QRegion region(0, cornerRows, width, qMax(0, height - 2 * cornerRows));
+    for (int y = 0; y < cornerRows && y < height; ++y) {
+        // The row's centre against the ellipse centred ry below the top edge.
+        const double dy = ry - (y + 0.5);
+        const double dx = rx * std::sqrt(qMax(0.0, 1.0 - (dy * dy) / (ry * ry)));
+        const int inset = qBound(0, int(std::lround(rx - dx)), width / 2);
+        const int span = width - 2 * inset;
+        if (span <= 0)
+            continue;
+        region += QRect(inset, y, span, 1);
+        if (height - 1 - y != y)
+            region += QRect(inset, height - 1 - y, span, 1);
+    }
+    return region;
+}
+
+WindowFrame::WindowFrame(QWidget &window, Controls &controls, Platform &platform)
+    : m_window(window), m_c(controls), m_platform(platform)
+{ }
+
+void WindowFrame::startUp(const QString &frameSetting, bool alwaysOnTop)
+{
+    m_frameSetting = frameSetting;
+    if (alwaysOnTop) {
+        SetTopmost(true);
+        m_alwaysOnTop = true;
+        m_c.chUpest1->setPicture(m_c.ch1->picture());
+    } else {
+        m_alwaysOnTop = false;
+        m_c.chUpest1->setPicture(m_c.ch0->picture());
+    }
+    m_c.chWindow1->setPicture(m_c.ch1->picture());
+
+    m_savedFrameless = m_window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    m_savedOnTop = m_alwaysOnTop;
+}
+
+void WindowFrame::MakeWindowFrameless()
+{
+    m_platform.setFrameless(&m_window, true);
+    m_window.setFixedSize(m_window.width(), layout::px(kFramelessHeight));
+    // The outline is computed after the height is set, from the window's size as it is now.
+    const int width =
+            regionPixels(m_window.width() * double(layout::kTwipsPerPixel), layout::kTwipsPerPixel);
+    const int height = regionPixels(m_window.height() * double(layout::kTwipsPerPixel),
+                                    layout::kTwipsPerPixel);
+    m_windowRegion = roundedRegion(width, height, kCornerEllipse, kCornerEllipse);
+    m_platform.setWindowMask(&m_window, m_windowRegion);
+}
+
+void WindowFrame::MakeWindowFramed()
+{
+    m_platform.setFrameless(&m_window, false);
+    // The window manager draws the frame around the client area, so the designed height is the
+    // client's; the caption and border it adds are what made the framed window taller.
+    m_window.setFixedSize(m_window.width(), layout::px(layout::kClientHeight));
+    m_platform.setWindowMask(&m_window, QRegion());
+}
+
+void WindowFrame::SetTopmost(bool on)
+{
+    m_platform.setStaysOnTop(&m_window, on);
+}
+
+void WindowFrame::onActivation()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    if (m_frameSetting == QLatin1String("False")) {
+        MakeWindowFrameless();
+        m_c.chWindow1->setPicture(m_c.ch0->picture());
+        m_windowFramed = false;
+    } else {
+        m_c.chWindow1->setPicture(m_c.ch1->picture());
+        m_windowFramed = true;
+    }
+}
+
+bool WindowFrame::isBackground(QPoint pos) const
+{
+    if (!m_window.rect().contains(pos))
+        return false;
+    QWidget *under = m_window.childAt(pos);
+    return !under || (dynamic_cast<Shape *>(under) && under->parentWidget() == &m_window);
+}
+
+void WindowFrame::onWindowMouseMove(Qt::MouseButtons buttons, QPoint pos)
+{
+    if (buttons == Qt::LeftButton && isBackground(pos))
+        m_platform.startSystemMove(&m_window);
+}
+
+void WindowFrame::onCdExit()
+{
+    m_platform.endProgram(0);
+}
+
+void WindowFrame::onClose()
+{
+    // The designed frame comes back on the hidden window, as the designed style with its
+    // visible bit cleared did; the close then goes on.
+    m_window.hide();
+    m_platform.setWindowMask(&m_window, QRegion());
+    m_platform.setFrameless(&m_window, m_savedFrameless);
+    m_platform.setStaysOnTop(&m_window, m_savedOnTop);
+}
+
+} // namespace glim

@@ -1,0 +1,78 @@
+#pragma once
+// The window's two frame states (framed as designed, or frameless with a rounded outline), the
+// frame setting applied when the window is first activated, dragging the window by its own
+// background, and the two ways the program ends. Every effect on the real
+// window goes through the platform, so the decisions here are tested offscreen.
+
+#include <QPoint>
+#include <QRegion>
+#include <QString>
+
+class QWidget;
+
+namespace glim {
+
+struct Controls;
+class Platform;
+
+inline constexpr int kFramelessHeight = 6090; // twips, outer height of the frameless window
+inline constexpr int kCornerEllipse = 50;     // pixels, the ellipse that rounds each corner
+
+// A size in twips as whole pixels: the quotient in floating point, rounded to the nearest
+// integer with halves to the even neighbour (406.5 gives 406).
+int regionPixels(double twips, double twipsPerPixel);
+
+// The rectangle 0, 0, width, height with each corner rounded by a quarter of an
+// ellipseWidth x ellipseHeight ellipse.
+QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight);
+
+class WindowFrame
+{
+    Q_DISABLE_COPY_MOVE(WindowFrame)
+public:
+    WindowFrame(QWidget &window, Controls &controls, Platform &platform);
+
+    // The frame's share of start-up: the settings read from the settings file put the window on
+    // top or not and tick the settings panel's boxes; then the frame and z-order the window has
+    // now are remembered, which closing puts back.
+    void startUp(const QString &frameSetting, bool alwaysOnTop);
+
+    // Window-level state: FrameSetting (the settings file's first line, as read), AlwaysOnTop and
+    // WindowFramed (what the window is, or what the settings panel will make it on Ok).
+    const QString &frameSetting() const { return m_frameSetting; }
+    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    bool windowFramed() const { return m_windowFramed; }
+    void setAlwaysOnTop(bool on) { m_alwaysOnTop = on; }
+    void setWindowFramed(bool framed) { m_windowFramed = framed; }
+
+    void MakeWindowFrameless();
+    void MakeWindowFramed();
+    void SetTopmost(bool on);
+
+    // Every activation of the window; only the first applies the frame setting.
+    void onActivation();
+    // A mouse move reaching the window itself, at `pos` in window coordinates.
+    void onWindowMouseMove(Qt::MouseButtons buttons, QPoint pos);
+    void onCdExit();
+    // The window is closing by the system's close command (never refused).
+    void onClose();
+
+    // True where the pointer is over the window's own background or a line drawn on it.
+    bool isBackground(QPoint pos) const;
+
+private:
+    QWidget &m_window;
+    Controls &m_c;
+    Platform &m_platform;
+    QString m_frameSetting;
+    bool m_alwaysOnTop = false;
+    bool m_windowFramed = true;
+    bool m_activated = false;
+    // What the designed frame needs to come back on this platform: the window's flags at
+    // start-up (never frameless; on top when the settings asked for it).
+    bool m_savedFrameless = false;
+    bool m_savedOnTop = false;
+    QRegion m_windowRegion; // WindowRegion: the rounded outline of the frameless window
+};
+
+} // namespace glim

@@ -1,0 +1,107 @@
+#include "ui/buildcontrols.h"
+
+#include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
+
+#include <QHash>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace glim {
+
+namespace {
+
+// The empty and the ticked check box of the settings panel, 14 x 14 pixels.
+QImage checkBoxPicture(bool ticked)
+{
+    QImage image(14, 14, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QColor(0, 96, 0));
+    p.drawRect(0, 0, 13, 13);
+    if (ticked) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(look::kDarkGreen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF tick[] = {{3, 7}, {6, 10}, {11, 3.5}};
+        p.drawPolyline(tick, 3);
+    }
+    return image;
+}
+
+QWidget *create(const layout::Place &p, QWidget *container)
+{
+    using layout::Kind;
+    const QString caption = QString::fromUtf8(p.caption);
+    switch (p.kind) {
+    case Kind::Label: {
+        auto *label = new Label(container);
+        label->setText(caption);
+        return label;
+    }
+    case Kind::Picture:
+    case Kind::Image: return new PictureBox(container);
+    case Kind::Button: return new QPushButton(caption, container);
+    case Kind::List: return new ListBox(container);
+    case Kind::TextBox: return new QLineEdit(caption, container);
+    case Kind::Option: return new QRadioButton(caption, container);
+    case Kind::Rect:
+    case Kind::Bar: return new Shape(Shape::Kind::Rectangle, QColor(), container);
+    case Kind::Line: return new Shape(Shape::Kind::Line, QColor(), container);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+void buildControls(QWidget *window, Controls &c)
+{
+    QHash<QByteArray, QWidget *> byName;
+    byName.insert(QByteArray(), window);
+    QList<QWidget *> hidden;
+    for (const layout::Place &p : layout::kPlaces) {
+        QWidget *container = byName.value(QByteArray(p.container));
+        Q_ASSERT_X(container, "buildControls", p.name);
+        QWidget *w = create(p, container);
+        w->setObjectName(QString::fromLatin1(p.name));
+        w->setGeometry(layout::pixels(p.left, p.top, p.width, p.height));
+        look::style(w, p, container == window);
+        if (p.bind)
+            p.bind(c, w);
+        if (p.shown == layout::Hidden)
+            hidden.append(w);
+        byName.insert(QByteArray(p.name), w);
+    }
+    for (QWidget *w : std::as_const(hidden))
+        w->hide();
+    c.Osnova = window;
+
+    const auto timer = [window](const char *name, int ms) {
+        auto *t = new QTimer(window);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        return t;
+    };
+    c.tmrUD = timer("tmrUD", 100);
+    c.tmrUD2 = timer("tmrUD2", 10);
+    c.tmr1 = timer("tmr1", 100);
+
+    // The rest of the state the window was designed in.
+    c.cdSound->setEnabled(false);
+    c.chFindNam->setChecked(true);
+    c.SortName->setChecked(true);
+    c.txtFind->setFrame(false);
+    c.off->setFrame(false);
+    c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
+    c.Label2->setFont(look::designFont("MS Sans Serif", 6.75)); // small print fits its 65 pixels
+    c.pctFind->setMouseTracking(true);
+    c.pctOptions->setMouseTracking(true);
+    c.ch0->setPicture(checkBoxPicture(false));
+    c.ch1->setPicture(checkBoxPicture(true));
+}
+
+} // namespace glim

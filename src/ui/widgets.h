@@ -1,0 +1,120 @@
+#pragma once
+// The few control kinds the window is built from, each a thin Qt widget that reports its mouse
+// events as signals, so that the views can react the way the window's design wants.
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPointF>
+#include <QWidget>
+
+namespace glim {
+
+// A text label. Plain text only (data text is never read as markup), wrapped at its width and
+// cut at its height, like every label of the window.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+signals:
+    void mousePressed(Qt::MouseButton button);
+    void mouseMoved();
+    void mouseReleased(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A picture box or image: a background colour (or none) and one picture drawn at an offset.
+// It may hold other controls.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // The picture drawn at the top-left corner.
+    void setPicture(const QImage &picture) { drawPicture(picture, QPointF()); }
+    // The picture drawn at an offset that may be fractional or negative.
+    void drawPicture(const QImage &picture, QPointF offset);
+    void clearPicture() { drawPicture(QImage(), QPointF()); }
+    const QImage &picture() const { return m_picture; }
+    QPointF pictureOffset() const { return m_offset; }
+
+    void setBackground(const QColor &colour); // invalid colour: transparent
+
+signals:
+    void mousePressed(Qt::MouseButton button);
+    void mouseMoved(Qt::MouseButtons buttons);
+    void mouseReleased(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+    QPointF m_offset;
+    QColor m_background;
+};
+
+// A rectangle or a line drawn on its container; the mouse passes through it to the container.
+class Shape : public QWidget
+{
+public:
+    enum class Kind { Rectangle, Line };
+    Shape(Kind kind, QColor colour, QWidget *parent = nullptr);
+    void setColour(const QColor &colour)
+    {
+        m_colour = colour;
+        update();
+    }
+    void setFill(const QColor &colour)
+    {
+        m_fill = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    QColor m_colour;
+    QColor m_fill;
+};
+
+// A drop-down list whose selection handling runs for every change of the selection, by code or
+// by the user, at once and nested, and also when the user picks the row already selected.
+class ListBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    // Selects a row (-1: none) and runs the selection handling even when it does not change.
+    void select(int row);
+
+    void showPopup() override;
+
+signals:
+    void selectionHandling(int row);
+
+private:
+    void onCurrentIndexChanged(int row);
+    void onActivated(int row);
+
+    bool m_changedSinceActivation = false;
+};
+
+} // namespace glim
