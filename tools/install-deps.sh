@@ -10,6 +10,8 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
     # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
     packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
+    # The formatting check of CI.
+    packages+=(clang-format)
 fi
 missing=()
 for p in "${packages[@]}"; do
