@@ -434,6 +434,8 @@ void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
         pictures.append(picture);
         prints.append(printOf(picture));
     }
+    // The same drawing at twice the pixels, for a sharper picture.
+    QCOMPARE(art::creaturePicture(lookOf(world.creatures.first()), 2.0).size(), QSize(440, 460));
     if (const QString dir = qEnvironmentVariable("GLIM_SHEETS_DIR"); !dir.isEmpty())
         writeSheets(world.creatures, pictures, dir);
 
@@ -468,7 +470,12 @@ void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
             qInfo("%.4f %03d %03d", std::get<0>(pairs[k]),
                   world.creatures.at(std::get<1>(pairs[k])).number,
                   world.creatures.at(std::get<2>(pairs[k])).number);
-    const double threshold = 0.0;
+    // How the limit was set: over all pairs of unrelated creatures the distance runs from about
+    // 0.08 up to 0.5; two fish or two birds of one frame in other colours sit near 0.08-0.10,
+    // while the look-alikes the pictures had before their drawing blocks were honoured (a shaggy
+    // bull twice, one moth in three colours) measured 0.04-0.07, and a pure recolour of a
+    // picture measures about a third of its colour change, well under 0.07.
+    const double threshold = 0.07;
     QStringList close;
     for (const auto &[d, i, j] : pairs) {
         if (d >= threshold)

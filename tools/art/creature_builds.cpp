@@ -588,8 +588,12 @@ Figure drawBird(QPainter &p, Style &st)
     }
     fig.tailTip = polar(tailRoot, 40, flying ? 180 : 150);
 
+    // The wing beat: raised, spread level in a glide, or swept down.
+    const int beat = st.detail.fork(41).below(3);
+    const double farAngle = beat == 0 ? -128 : beat == 1 ? -165 : 160;
+    const double nearAngle = beat == 0 ? -100 : beat == 1 ? -150 : 125;
     if (flying)
-        wing(bc + QPointF(-14, -bry * 0.5), -128 + r.range(-8, 8), wingSpan * 0.9, true);
+        wing(bc + QPointF(-14, -bry * 0.5), farAngle + r.range(-8, 8), wingSpan * 0.9, true);
 
     // Legs.
     if (!flying) {
@@ -646,7 +650,7 @@ Figure drawBird(QPainter &p, Style &st)
 
     // The near wing, folded on the side or raised.
     if (flying)
-        wing(bc + QPointF(-6, -bry * 0.3), -100 + r.range(-10, 6), wingSpan, false);
+        wing(bc + QPointF(-6, -bry * 0.3), nearAngle + r.range(-10, 6), wingSpan, false);
     else
         wing(bc + QPointF(brx * 0.3, -bry * 0.35), 152 + r.range(-8, 8), brx * 1.45, false);
 

@@ -114,6 +114,8 @@ Figure drawBeast(QPainter &p, Style &st)
     if (grazer) {
         bodyW = r.range(100, 114), bodyH = r.range(44, 52), legLen = r.range(46, 54);
         legW = r.range(11, 13), headR = r.range(21, 25), snout = 2, lift = r.range(0.9, 1.3);
+        if (st.detail.fork(47).chance(0.4))
+            lift = -0.7; // head lowered, horns first
     } else if (heavy) {
         bodyW = r.range(116, 128), bodyH = r.range(64, 74), legLen = r.range(18, 24);
         legW = r.range(22, 26), headR = r.range(27, 31), snout = r.chance(0.5) ? 1 : 2;
@@ -645,24 +647,62 @@ Figure drawBug(QPainter &p, Style &st)
     };
 
     if (flying && st.wings >= 4 && !beetle) {
-        // Seen from the front: two pairs of broad wings either side of a slim body.
-        const QPointF c(110, 108);
+        // Seen from above or the front: two pairs of wings either side of the body. A long tail
+        // makes it a darter with narrow clear wings; otherwise broad wings whose cut varies.
+        const bool darter = st.has("longtail");
+        const QPointF c(110, darter ? 96 : 108);
         const QColor wing = st.accent == st.main ? lighten(st.main, 0.3) : st.accent;
+        const int cut = st.detail.fork(43).below(3); // 0 round, 1 pointed, 2 tailed
         for (int side = -1; side <= 1; side += 2) {
-            const QPainterPath upper =
-                    smoothClosed({c + QPointF(side * 4, -10), c + QPointF(side * 50, -70),
-                                  c + QPointF(side * 92, -56), c + QPointF(side * 80, -6),
-                                  c + QPointF(side * 10, 4)});
-            const QPainterPath lower =
-                    smoothClosed({c + QPointF(side * 6, 6), c + QPointF(side * 66, 10),
-                                  c + QPointF(side * 62, 58), c + QPointF(side * 24, 64),
-                                  c + QPointF(side * 4, 24)});
+            if (darter) {
+                for (int k = 0; k < 2; ++k) {
+                    const QPointF root = c + QPointF(side * 6, -6 + k * 14);
+                    const QPainterPath w = ellipsePath(root + QPointF(side * 46, k * 6 - 4), 46, 11,
+                                                       side * (k ? 8 : -8));
+                    const QColor wc = lighten(wing, 0.5);
+                    p.setPen(roundPen(withAlpha(darken(st.main, 0.3), 220), st.pen * 0.8));
+                    p.setBrush(withAlpha(wc, 150));
+                    p.drawPath(w);
+                    p.save();
+                    p.setClipPath(w);
+                    p.setPen(roundPen(withAlpha(darken(st.main, 0.3), 110), 1.0));
+                    for (int v = 1; v < 6; ++v)
+                        p.drawLine(root + QPointF(side * v * 15, -14),
+                                   root + QPointF(side * v * 15, 14));
+                    p.restore();
+                    fig.add(w);
+                }
+                continue;
+            }
+            const QPointF tip = cut == 1 ? QPointF(side * 98, -70) : QPointF(side * 92, -56);
+            const QPainterPath upper = smoothClosed(
+                    {c + QPointF(side * 4, -10), c + QPointF(side * 50, -70), c + tip,
+                     c + QPointF(side * (cut == 1 ? 70 : 80), -6), c + QPointF(side * 10, 4)},
+                    cut == 1 ? 0.3 : 0.5);
+            QVector<QPointF> lowPts = {c + QPointF(side * 6, 6), c + QPointF(side * 66, 10),
+                                       c + QPointF(side * 62, 58), c + QPointF(side * 24, 64),
+                                       c + QPointF(side * 4, 24)};
+            if (cut == 2)
+                lowPts.insert(3, c + QPointF(side * 40, 96));
+            const QPainterPath lower = smoothClosed(lowPts);
             fillShaded(p, lower, mix(st.main, wing, 0.35), st.outline, st.pen);
             fillShaded(p, upper, st.main, st.outline, 0);
             p.save();
             p.setClipPath(upper);
-            fillFlat(p, ellipsePath(c + QPointF(side * 60, -40), 18, 14), wing, wing, 0);
-            fillFlat(p, ellipsePath(c + QPointF(side * 60, -40), 8, 6), st.belly, st.belly, 0);
+            const int pattern = st.mark.fork(44).below(3);
+            if (pattern == 0) { // an eye spot
+                fillFlat(p, ellipsePath(c + QPointF(side * 60, -40), 18, 14), wing, wing, 0);
+                fillFlat(p, ellipsePath(c + QPointF(side * 60, -40), 8, 6), st.belly, st.belly, 0);
+            } else if (pattern == 1) { // a band across
+                p.setPen(roundPen(wing, 12));
+                p.drawLine(c + QPointF(side * 30, -60), c + QPointF(side * 86, -20));
+            } else { // a scatter of dots, like stars
+                for (int k = 0; k < 5; ++k)
+                    fillFlat(p,
+                             ellipsePath(c + QPointF(side * (34 + k * 11), -50 + (k % 2) * 18), 4.5,
+                                         4.5),
+                             wing, wing, 0);
+            }
             drawCoat(p, st, upper);
             p.restore();
             p.setBrush(Qt::NoBrush);
@@ -670,6 +710,30 @@ Figure drawBug(QPainter &p, Style &st)
             p.drawPath(upper);
             fig.add(upper);
             fig.add(lower);
+        }
+        if (darter) {
+            const QPainterPath tail =
+                    limb({c + QPointF(0, 4), c + QPointF(0, 60), c + QPointF(0, 96)}, 12, 6);
+            fillShaded(p, tail, st.main, st.outline, st.pen);
+            p.save();
+            p.setClipPath(tail);
+            p.setPen(roundPen(darken(st.main, 0.35), 1.6));
+            for (int k = 1; k < 8; ++k)
+                p.drawLine(c + QPointF(-8, 4 + k * 12), c + QPointF(8, 4 + k * 12));
+            p.restore();
+            fig.add(tail);
+            const QPainterPath thoraxTop = ellipsePath(c + QPointF(0, 0), 11, 16);
+            fillShaded(p, thoraxTop, st.far, st.outline, st.pen);
+            fig.add(thoraxTop);
+            const QPointF hc = c + QPointF(0, -22);
+            st.ears = 0;
+            st.eyeStyle = 1;
+            drawFrontHead(p, st, fig, hc, 17, 0);
+            fig.body = tail;
+            fig.tailTip = c + QPointF(0, 96);
+            fig.floating = true;
+            fig.back = {c + QPointF(-50, -8), c + QPointF(50, -8)};
+            return fig;
         }
         const QPainterPath body = ellipsePath(c + QPointF(0, 24), 11, 40);
         fillShaded(p, body, st.far, st.outline, st.pen);
@@ -822,8 +886,10 @@ Figure drawSpider(QPainter &p, Style &st)
     Figure fig;
     const double G = kGround;
     const bool hanging = st.isPose("floating") || st.isPose("flying");
-    const QPointF c(110, hanging ? 118 : G - 52);
-    const double abR = r.range(40, 48);
+    const QPointF c(110, hanging ? 118 : st.isPose("curled") ? G - 30 : G - 52);
+    const double abR = r.range(40, 48) * (st.isPose("curled") ? 0.85 : 1.0);
+    if (st.isPose("curled"))
+        st.eyeStyle = 3;
     const QPointF ab = c + QPointF(0, -abR * 0.55);
     const QColor legColour = isVeryDark(st.main) ? lighten(st.main, 0.08) : darken(st.main, 0.2);
     const QColor legLine = outlineOf(legColour);
@@ -833,8 +899,22 @@ Figure drawSpider(QPainter &p, Style &st)
     }
     const int legs = std::max(2, st.legs);
     const int perSide = legs / 2;
+    const bool curled = st.isPose("curled");
     for (int side = -1; side <= 1; side += 2) {
-        for (int i = 0; i < perSide; ++i) {
+        for (int i = 0; i < perSide && curled; ++i) {
+            // Legs folded in over the body, knees up.
+            const double t = perSide <= 1 ? 0.5 : double(i) / (perSide - 1);
+            const QPointF root = c + QPointF(side * 16, -4 + t * 10);
+            const QPointF knee = root + QPointF(side * (26 + 6 * std::sin(kPi * t)), -30 + t * 30);
+            const QPointF foot = knee + QPointF(-side * (14 + 4 * t), 14 + t * 6);
+            QPainterPath l;
+            l.moveTo(root);
+            l.lineTo(knee);
+            l.lineTo(foot);
+            tube(p, l, i % 2 ? darken(legColour, 0.1) : legColour, legLine, 5.5, 1.3);
+            fig.add(QPainterPath(l).united(ellipsePath(knee, 4, 4)));
+        }
+        for (int i = 0; i < perSide && !curled; ++i) {
             const double t = perSide <= 1 ? 0.5 : double(i) / (perSide - 1);
             const QPointF root = c + QPointF(side * 18, -10 + t * 16);
             const QPointF knee = root + QPointF(side * (34 + 10 * std::sin(kPi * t)), -36 + t * 22);
@@ -1126,20 +1206,27 @@ Figure drawSpirit(QPainter &p, Style &st)
         fig.back = {rb.backSide[20], rb.backSide[45], rb.backSide[70]};
         return fig;
     }
-    // The veiled figure.
-    const QPointF hc(110, 76);
-    const double R = r.range(28, 32);
+    // The veiled figure: slim and tall, broad, or trailing off to one side in a wisp.
+    Rng shapeOf = st.detail.fork(46);
+    const int robeKind = shapeOf.below(3);
+    const QPointF hc(110, robeKind == 0 ? 62 : 76);
+    const double R = r.range(28, 32) * (robeKind == 0 ? 0.9 : 1.0);
+    const double half = robeKind == 0 ? 1.5 : robeKind == 1 ? 2.5 : 1.9;
+    const double drop = robeKind == 0 ? 4.9 : 4.0;
+    const double sweep = robeKind == 2 ? R * 1.6 : 0.0; // the hem swept to the left
+    const int hems = 4 + shapeOf.below(3);
     QPainterPath robe;
     robe.moveTo(hc + QPointF(-R * 0.9, -R * 0.2));
-    robe.cubicTo(hc + QPointF(-R * 1.6, R * 1.5), hc + QPointF(-R * 2.0, R * 3.0),
-                 hc + QPointF(-R * 2.3, R * 4.0));
-    for (int i = 0; i < 5; ++i) {
-        const double x0 = hc.x() - R * 2.3 + R * 4.6 * i / 5.0,
-                     x1 = hc.x() - R * 2.3 + R * 4.6 * (i + 1) / 5.0;
-        robe.quadTo(QPointF((x0 + x1) * 0.5, hc.y() + R * (i % 2 ? 3.4 : 4.5)),
-                    QPointF(x1, hc.y() + R * 4.0));
+    robe.cubicTo(hc + QPointF(-R * 1.4, R * 1.5),
+                 hc + QPointF(-R * half * 0.9 - sweep * 0.5, R * drop * 0.75),
+                 hc + QPointF(-R * half - sweep, R * drop));
+    for (int i = 0; i < hems; ++i) {
+        const double x0 = hc.x() - R * half - sweep + (2 * R * half + sweep * 0.6) * i / hems;
+        const double x1 = hc.x() - R * half - sweep + (2 * R * half + sweep * 0.6) * (i + 1) / hems;
+        robe.quadTo(QPointF((x0 + x1) * 0.5, hc.y() + R * (drop + (i % 2 ? -0.6 : 0.5))),
+                    QPointF(x1, hc.y() + R * drop - (robeKind == 2 ? (i + 1) * R * 0.25 : 0)));
     }
-    robe.cubicTo(hc + QPointF(R * 2.0, R * 3.0), hc + QPointF(R * 1.6, R * 1.5),
+    robe.cubicTo(hc + QPointF(R * half * 0.9, R * drop * 0.7), hc + QPointF(R * 1.4, R * 1.5),
                  hc + QPointF(R * 0.9, -R * 0.2));
     robe.closeSubpath();
     QLinearGradient g(hc, hc + QPointF(0, R * 4.5));
@@ -1150,8 +1237,8 @@ Figure drawSpirit(QPainter &p, Style &st)
     p.drawPath(robe);
     fig.add(robe);
     fig.body = robe;
-    // Sleeves.
-    for (int side = -1; side <= 1; side += 2) {
+    // Sleeves, on the broad ones.
+    for (int side = -1; side <= 1 && robeKind != 0; side += 2) {
         const QPainterPath sleeve = smoothClosed(
                 {hc + QPointF(side * R * 0.8, R * 1.0), hc + QPointF(side * R * 1.9, R * 1.7),
                  hc + QPointF(side * R * 2.1, R * 2.3), hc + QPointF(side * R * 1.0, R * 1.8)});
@@ -1209,8 +1296,17 @@ Figure drawFlower(QPainter &p, Style &st)
     const double R = r.range(26, 31);
     const int petals = 6 + r.below(4);
     const double petalLen = r.range(26, 34);
-    const QColor petal = st.accent == st.main ? lighten(st.main, 0.25) : st.main;
-    const QColor centre = st.accent == st.main ? QColor(0xFFD23A) : st.accent;
+    // A green creature is its leaves: the flowers take the second colour.
+    const bool leafy =
+            st.main.hueF() > 0.2 && st.main.hueF() < 0.45 && st.main.saturationF() > 0.25;
+    const bool accented = st.accent != kindAccent(st.kind);
+    QColor petal = st.main, centre = accented ? st.accent : QColor(0xFFD23A);
+    if (leafy && accented) {
+        petal = st.accent;
+        centre = QColor(0xFFD23A);
+        st.leaf = st.main;
+        st.leafDark = darken(st.main, 0.4);
+    }
     QPainterPath stem;
     stem.moveTo(110, G - 8);
     stem.cubicTo(102, G - 50, 118, G - 80, 110, hc.y() + R);
@@ -1249,27 +1345,43 @@ Figure drawShrub(QPainter &p, Style &st)
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
-    const QPointF c(110, G - 84);
+    // A round bush, or a small tree with its crown on a trunk; a floating one stands on an islet.
+    const bool islet = st.isPose("floating") || st.isPose("swimming");
+    const bool tree = islet || (st.legs <= 0 && st.detail.fork(45).chance(0.5));
+    const double groundY = islet ? G - 16 : G;
+    const QPointF c(110, tree ? groundY - 112 : G - 84);
     const QColor leaf = st.main.hueF() > 0.15 && st.main.hueF() < 0.5 ? st.main : st.leaf;
-    // A short trunk or roots.
+    if (islet) {
+        const QPainterPath isle =
+                smoothClosed({QPointF(34, G - 4), QPointF(60, G - 24), QPointF(110, G - 30),
+                              QPointF(162, G - 24), QPointF(188, G - 4), QPointF(110, G + 4)});
+        fillShaded(p, isle, QColor(0x6A8A3A), QColor(0x34481A), st.pen);
+        p.setPen(roundPen(QColor(0x5AA8E0), 2.2));
+        for (int k = 0; k < 2; ++k)
+            p.drawLine(QPointF(26 + k * 10, G + 4 + k * 6), QPointF(194 - k * 10, G + 4 + k * 6));
+        fig.add(isle);
+    }
     if (st.legs <= 0) {
-        QPainterPath trunk = polygonPath({QPointF(100, G), QPointF(104, c.y() + 30),
-                                          QPointF(116, c.y() + 30), QPointF(122, G)});
+        const double w = tree ? 9 : 10;
+        QPainterPath trunk = polygonPath(
+                {QPointF(110 - w - 2, groundY - 10), QPointF(110 - w * 0.6, c.y() + 30),
+                 QPointF(110 + w * 0.6, c.y() + 30), QPointF(110 + w + 2, groundY - 10)});
         fillShaded(p, trunk, QColor(0x8A6038), QColor(0x4A3018), st.pen);
         fig.add(trunk);
     } else {
         rootFeet(p, st, fig, 110, 26, QColor(0x8A6038));
     }
-    // Leaf clumps round a middle.
+    // Leaf clumps round a middle; a tree's crown is taller and narrower.
     QPainterPath bush;
     const int n = 9;
+    const double sx = tree ? 0.78 : 1.0, sy = tree ? 1.12 : 1.0;
     for (int i = 0; i < n; ++i) {
         const double a = i * 360.0 / n + r.range(-8, 8);
-        const QPointF q =
-                polar(c, r.range(36, 44), a) + QPointF(0, std::sin(a * kPi / 180) > 0 ? -6 : 0);
-        bush = bush.united(ellipsePath(q, r.range(26, 32), r.range(22, 27)));
+        QPointF q = polar(c, r.range(36, 44), a) + QPointF(0, std::sin(a * kPi / 180) > 0 ? -6 : 0);
+        q = c + QPointF((q.x() - c.x()) * sx, (q.y() - c.y()) * sy);
+        bush = bush.united(ellipsePath(q, r.range(26, 32) * sx, r.range(22, 27) * sy));
     }
-    bush = bush.united(ellipsePath(c, 52, 46));
+    bush = bush.united(ellipsePath(c, 52 * sx, 46 * sy));
     fillShaded(p, bush, leaf, outlineOf(leaf), 0);
     p.save();
     p.setClipPath(bush);
