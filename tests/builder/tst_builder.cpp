@@ -5,13 +5,19 @@
 #include "core/wavfile.h"
 #include "world.h"
 
+#include "art.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace pack;
 
@@ -26,8 +32,31 @@ QString creatureBlock(int number, const QString &name,
             {"japanese", "Tesuto"}, {"evolutions", "Не эволюционирует"},
             {"type", "Лесной"},     {"height", "40"},
             {"weight", "6,5"},      {"description", "Живёт в тестовом лесу."},
-            {"body", "quadruped"},  {"colour", "green"},
-            {"cry", "yes"}};
+            {"colour", "green"},    {"cry", "yes"}};
+    for (const auto &c : change) {
+        for (auto &f : fields) {
+            if (f.first == c.first)
+                f.second = c.second;
+        }
+    }
+    QString text = QStringLiteral("[%1]\n").arg(number, 3, 10, QLatin1Char('0'));
+    for (const auto &f : fields) {
+        if (f.second != QLatin1String("-"))
+            text += f.first + QStringLiteral(": ") + f.second + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// A drawing block with every field; `change` replaces or removes ("-") fields.
+QString drawingBlock(int number, const QList<std::pair<QString, QString>> &change = {})
+{
+    QList<std::pair<QString, QString>> fields = {{"plan", "quadruped"},
+                                                 {"pose", "standing"},
+                                                 {"legs", "4"},
+                                                 {"wings", "0"},
+                                                 {"features", "horns,tail"},
+                                                 {"accent", "brown"},
+                                                 {"note", "зверёк с рожками"}};
     for (const auto &c : change) {
         for (auto &f : fields) {
             if (f.first == c.first)
@@ -56,6 +85,93 @@ QString shippedContent()
     return QStringLiteral(GLIM_CONTENT_DIR);
 }
 
+// A picture's fingerprint, taken from the box of its drawn pixels (so that a small figure on
+// much white is compared by its own shape): where its lines are (edge strength, 32 x 32, scaled
+// to its own strongest edge, so a recolour leaves it nearly unchanged) and its colours (16 x 16
+// RGB).
+struct Print {
+    QVector<float> edges, colours;
+};
+
+Print printOf(const QImage &whole)
+{
+    int left = whole.width(), right = -1, top = whole.height(), bottom = -1;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb c = whole.pixel(x, y);
+            if (qRed(c) < 240 || qGreen(c) < 240 || qBlue(c) < 240) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    const QImage picture =
+            right < 0 ? whole : whole.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QImage edge(grey.size(), QImage::Format_Grayscale8);
+    edge.fill(0);
+    for (int y = 1; y + 1 < grey.height(); ++y) {
+        for (int x = 1; x + 1 < grey.width(); ++x) {
+            const auto g = [&](int dx, int dy) { return int(grey.constScanLine(y + dy)[x + dx]); };
+            const int gx = g(1, 0) - g(-1, 0), gy = g(0, 1) - g(0, -1);
+            edge.scanLine(y)[x] = uchar(std::min(255, std::abs(gx) + std::abs(gy)));
+        }
+    }
+    const QImage small = edge.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Print p;
+    float strongest = 1;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            strongest = std::max(strongest, float(small.constScanLine(y)[x]));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            p.edges.append(small.constScanLine(y)[x] / strongest);
+    const QImage colour = picture.convertToFormat(QImage::Format_RGB32)
+                                  .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb c = colour.pixel(x, y);
+            p.colours << qRed(c) / 255.0f << qGreen(c) / 255.0f << qBlue(c) / 255.0f;
+        }
+    return p;
+}
+
+// 0 for the same picture; lines count twice as much as colours.
+double distance(const Print &a, const Print &b)
+{
+    double e = 0, c = 0;
+    for (int i = 0; i < a.edges.size(); ++i)
+        e += std::abs(a.edges[i] - b.edges[i]);
+    for (int i = 0; i < a.colours.size(); ++i)
+        c += std::abs(a.colours[i] - b.colours[i]);
+    return (2.0 * e / a.edges.size() + c / a.colours.size()) / 3.0;
+}
+
+// Contact sheets of all pictures with number and name, for looking at them beside the texts.
+void writeSheets(const QList<Creature> &creatures, const QList<QImage> &pictures,
+                 const QString &dir)
+{
+    const int perSheet = 42, columns = 7, cellW = 220, cellH = 250;
+    QDir().mkpath(dir);
+    for (int first = 0; first < pictures.size(); first += perSheet) {
+        const int count = std::min(perSheet, int(pictures.size()) - first);
+        QImage sheet(columns * cellW, ((count + columns - 1) / columns) * cellH,
+                     QImage::Format_RGB32);
+        sheet.fill(QColor(0xD0D0D0));
+        QPainter p(&sheet);
+        for (int i = 0; i < count; ++i) {
+            const QPoint at((i % columns) * cellW, (i / columns) * cellH);
+            p.drawImage(at, pictures.at(first + i));
+            p.setPen(Qt::black);
+            p.drawText(QRect(at.x(), at.y() + 230, cellW, 20), Qt::AlignCenter,
+                       QStringLiteral("%1 %2")
+                               .arg(creatures.at(first + i).number, 3, 10, QLatin1Char('0'))
+                               .arg(creatures.at(first + i).name));
+        }
+        p.end();
+        sheet.save(QStringLiteral("%1/sheet-%2.png").arg(dir).arg(first / perSheet + 1));
+    }
+}
+
 } // namespace
 
 class TestBuilder : public QObject
@@ -68,6 +184,7 @@ private slots:
     void refusals();
     void pairingRefusesAListingOutOfOrder();
     void shippedWorld();
+    void picturesOfUnrelatedCreaturesDiffer();
 };
 
 void TestBuilder::blockFormat_data()
@@ -107,40 +224,72 @@ void TestBuilder::blockFormat()
 void TestBuilder::refusals_data()
 {
     QTest::addColumn<QString>("creatures");
+    QTest::addColumn<QString>("drawing");
     QTest::addColumn<QString>("error");
-    QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}})
+    const QString drawn = drawingBlock(1) + drawingBlock(2);
+    QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}}) << drawn
                               << "cannot be written in Windows-1251";
     QTest::newRow("emoji") << creatureBlock(1, "Тест", {{"description", "Милый 🙂"}})
-                           << "cannot be written in Windows-1251";
+                           << drawn << "cannot be written in Windows-1251";
     QTest::newRow("missing field")
-            << creatureBlock(1, "Тест", {{"type", "-"}}) << "missing field \"type\"";
-    QTest::newRow("unknown type") << creatureBlock(1, "Тест", {{"type", "Космический"}})
+            << creatureBlock(1, "Тест", {{"type", "-"}}) << drawn << "missing field \"type\"";
+    QTest::newRow("unknown type") << creatureBlock(1, "Тест", {{"type", "Космический"}}) << drawn
                                   << "not a known type";
     QTest::newRow("weight with a point")
-            << creatureBlock(1, "Тест", {{"weight", "6.5"}}) << "decimal comma";
+            << creatureBlock(1, "Тест", {{"weight", "6.5"}}) << drawn << "decimal comma";
     QTest::newRow("duplicate name")
-            << creatureBlock(1, "Тест") + creatureBlock(2, "Тест") << "is also used by";
+            << creatureBlock(1, "Тест") + creatureBlock(2, "Тест") << drawn << "is also used by";
     QTest::newRow("duplicate number")
-            << creatureBlock(1, "Один") + creatureBlock(1, "Два") << "given twice";
+            << creatureBlock(1, "Один") + creatureBlock(1, "Два") << drawn << "given twice";
     QTest::newRow("chain naming no creature")
-            << creatureBlock(1, "Тест", {{"evolutions", "Тест > Никто"}}) << "which is no creature";
-    QTest::newRow("missing creatures") << creatureBlock(1, "Тест") << "no creature numbered 002";
+            << creatureBlock(1, "Тест", {{"evolutions", "Тест > Никто"}}) << drawn
+            << "which is no creature";
+    QTest::newRow("missing creatures")
+            << creatureBlock(1, "Тест") << drawn << "no creature numbered 002";
+
+    // The drawing blocks.
+    const QString one = creatureBlock(1, "Тест");
+    QTest::newRow("no drawing block")
+            << one << drawingBlock(2) << "no drawing block for creature 001";
+    QTest::newRow("drawing field missing")
+            << one << drawingBlock(1, {{"pose", "-"}}) << "missing field \"pose\"";
+    QTest::newRow("unknown plan") << one << drawingBlock(1, {{"plan", "dragon"}})
+                                  << "\"dragon\" is not a known plan";
+    QTest::newRow("unknown pose") << one << drawingBlock(1, {{"pose", "dancing"}})
+                                  << "\"dancing\" is not a known pose";
+    QTest::newRow("unknown feature") << one << drawingBlock(1, {{"features", "horns, wings"}})
+                                     << "\"wings\" is not a known feature";
+    QTest::newRow("too many legs") << one << drawingBlock(1, {{"legs", "10"}})
+                                   << "field \"legs\" is a whole number 0 to 8";
+    QTest::newRow("legs in words") << one << drawingBlock(1, {{"legs", "four"}})
+                                   << "field \"legs\" is a whole number 0 to 8";
+    QTest::newRow("three wings") << one << drawingBlock(1, {{"wings", "3"}})
+                                 << "field \"wings\" is 0, 2 or 4";
+    QTest::newRow("unknown accent")
+            << one << drawingBlock(1, {{"accent", "gold"}}) << "\"gold\" is not a known accent";
+    QTest::newRow("note with emoji")
+            << one << drawingBlock(1, {{"note", "зверёк 🙂"}}) << "field \"note\"";
+    QTest::newRow("drawing block twice")
+            << one << drawingBlock(1) + drawingBlock(1) << "number 001 is given twice";
 }
 
 void TestBuilder::refusals()
 {
     QFETCH(QString, creatures);
+    QFETCH(QString, drawing);
     QFETCH(QString, error);
-    // The shipped content with one creature file replaced by the case.
+    // The shipped content with the creature and drawing files replaced by the case.
     QTemporaryDir dir;
     const QString content = dir.path();
     for (const QString &f : QDir(shippedContent()).entryList(QDir::Files))
         QFile::copy(shippedContent() + '/' + f, content + '/' + f);
-    QDir(content).mkdir("creatures");
-    QFile file(content + "/creatures/case.txt");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(creatures.toUtf8());
-    file.close();
+    for (const auto &[folder, text] : {std::pair{QStringLiteral("creatures"), creatures},
+                                       std::pair{QStringLiteral("drawing"), drawing}}) {
+        QDir(content).mkdir(folder);
+        QFile file(content + '/' + folder + "/case.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    }
     QStringList errors;
     const World world = loadWorld(content, &errors);
     checkWorld(world, &errors);
@@ -270,6 +419,73 @@ void TestBuilder::shippedWorld()
     QVERIFY(!lines("1t.dat").isEmpty());
     QCOMPARE(pack.find("iniopt.dat")->bytes, QByteArray("True\r\nFalse\r\n"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
+{
+    QStringList errors;
+    const World world = loadWorld(shippedContent(), &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QList<QImage> pictures;
+    QList<Print> prints;
+    for (const Creature &c : world.creatures) {
+        const QImage picture = art::creaturePicture(lookOf(c));
+        QCOMPARE(picture.size(), QSize(220, 230));
+        pictures.append(picture);
+        prints.append(printOf(picture));
+    }
+    // The same drawing at twice the pixels, for a sharper picture.
+    QCOMPARE(art::creaturePicture(lookOf(world.creatures.first()), 2.0).size(), QSize(440, 460));
+    if (const QString dir = qEnvironmentVariable("GLIM_SHEETS_DIR"); !dir.isEmpty())
+        writeSheets(world.creatures, pictures, dir);
+
+    // The figure keeps a margin: nothing visible on the frame's outer 3 pixels (the faint end
+    // of a glow may reach there).
+    const auto white = [](QRgb c) { return qRed(c) >= 248 && qGreen(c) >= 248 && qBlue(c) >= 248; };
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QImage &pic = pictures.at(i);
+        bool clear = true;
+        for (int x = 0; x < pic.width() && clear; ++x)
+            for (int y : {0, 1, 2, pic.height() - 3, pic.height() - 2, pic.height() - 1})
+                clear = clear && white(pic.pixel(x, y));
+        for (int y = 0; y < pic.height() && clear; ++y)
+            for (int x : {0, 1, 2, pic.width() - 3, pic.width() - 2, pic.width() - 1})
+                clear = clear && white(pic.pixel(x, y));
+        QVERIFY2(clear,
+                 qPrintable(world.creatures.at(i).where + ": the picture touches the frame"));
+    }
+
+    // Members of one chain may look alike; unrelated creatures may not.
+    const auto related = [](const Creature &a, const Creature &b) {
+        return a.evolutions == b.evolutions && a.evolutions != QStringLiteral("Не эволюционирует");
+    };
+    QList<std::tuple<double, int, int>> pairs;
+    for (int i = 0; i < prints.size(); ++i)
+        for (int j = i + 1; j < prints.size(); ++j)
+            if (!related(world.creatures.at(i), world.creatures.at(j)))
+                pairs.append({distance(prints.at(i), prints.at(j)), i, j});
+    std::sort(pairs.begin(), pairs.end());
+    if (qEnvironmentVariableIsSet("GLIM_SHEETS_DIR"))
+        for (int k = 0; k < std::min<int>(40, pairs.size()); ++k)
+            qInfo("%.4f %03d %03d", std::get<0>(pairs[k]),
+                  world.creatures.at(std::get<1>(pairs[k])).number,
+                  world.creatures.at(std::get<2>(pairs[k])).number);
+    // How the limit was set: over all pairs of unrelated creatures the distance runs from about
+    // 0.08 up to 0.5; two fish or two birds of one frame in other colours sit near 0.08-0.10,
+    // while the look-alikes the pictures had before their drawing blocks were honoured (a shaggy
+    // bull twice, one moth in three colours) measured 0.04-0.07, and a pure recolour of a
+    // picture measures about a third of its colour change, well under 0.07.
+    const double threshold = 0.07;
+    QStringList close;
+    for (const auto &[d, i, j] : pairs) {
+        if (d >= threshold)
+            break;
+        close << QStringLiteral("%1 and %2: %3")
+                         .arg(world.creatures.at(i).number)
+                         .arg(world.creatures.at(j).number)
+                         .arg(d, 0, 'f', 4);
+    }
+    QVERIFY2(close.isEmpty(), qPrintable(close.join('\n')));
 }
 
 QTEST_MAIN(TestBuilder)

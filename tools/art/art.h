@@ -6,21 +6,41 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace art {
 
-// What the creature generator knows of a creature (from its content block).
+// What the creature generator knows of a creature: its record and its drawing block.
 struct CreatureLook {
     int number = 0; // 1..251
-    QString name;   // Russian name, seeds the variation
+    QString name;   // Russian name, seeds the small variations
     QString type;   // first type of the record, e.g. "Огненный"
-    QString body;   // quadruped, biped, serpent, bird, fish, insect, floater, plant
     QString colour; // red, orange, yellow, green, teal, blue, purple, pink, brown, grey, white, black
     int heightCm = 0; // scales the figure within the frame
+
+    // From the drawing block: what the figure is and how it holds itself.
+    QString plan;         // one of bodyPlans()
+    QString pose;         // one of bodyPoses()
+    int legs = 0;         // 0..8
+    int wings = 0;        // 0, 2 or 4
+    QStringList features; // any of bodyFeatures()
+    QString accent;       // a colour word or empty: the second colour
+
+    // The rough build the cry is voiced for, derived from the plan: quadruped, biped, serpent,
+    // bird, fish, insect, floater or plant.
+    QString body;
 };
 
-// A creature picture, at most 220 x 230 pixels, white background.
-QImage creaturePicture(const CreatureLook &look);
+// The words a drawing block may use.
+const QStringList &bodyPlans();
+const QStringList &bodyPoses();
+const QStringList &bodyFeatures();
+// The rough build of a plan (see CreatureLook::body).
+QString buildOfPlan(const QString &plan);
+
+// A creature picture of 220 x 230 logical pixels on white, drawn at `scale` device pixels per
+// logical pixel (2 gives a crisp 440 x 460 picture of the same drawing).
+QImage creaturePicture(const CreatureLook &look, qreal scale = 1.0);
 
 // The picture of a section record: 1 = first region, 2 = second region.
 QImage regionPicture(int region);

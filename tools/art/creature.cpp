@@ -4,6 +4,8 @@
 #include "art.h"
 #include "creature_kit.h"
 
+#include <QHash>
+#include <QRadialGradient>
 #include <QTransform>
 
 #include <algorithm>
@@ -16,22 +18,42 @@ namespace {
 
 Figure drawBuild(QPainter &p, Style &st)
 {
-    const QString &b = st.body;
-    if (b == QLatin1String("biped"))
-        return drawBiped(p, st);
-    if (b == QLatin1String("serpent"))
-        return drawSerpent(p, st);
-    if (b == QLatin1String("bird"))
-        return drawBird(p, st);
-    if (b == QLatin1String("fish"))
-        return drawFish(p, st);
-    if (b == QLatin1String("insect"))
-        return drawInsect(p, st);
-    if (b == QLatin1String("floater"))
-        return drawFloater(p, st);
-    if (b == QLatin1String("plant"))
-        return drawPlant(p, st);
-    return drawQuadruped(p, st);
+    using Draw = Figure (*)(QPainter &, Style &);
+    static const QHash<QString, Draw> builds = {
+            {"quadruped", drawBeast}, {"grazer", drawBeast},  {"heavy", drawBeast},
+            {"longneck", drawBeast},  {"biped", drawBiped},   {"serpent", drawSerpent},
+            {"worm", drawWorm},       {"bird", drawBird},     {"fish", drawFish},
+            {"whale", drawWhale},     {"jelly", drawJelly},   {"insect", drawBug},
+            {"beetle", drawBug},      {"spider", drawSpider}, {"crab", drawCrab},
+            {"floater", drawFloater}, {"spirit", drawSpirit}, {"plant", drawPlant},
+            {"flower", drawFlower},   {"shrub", drawShrub},   {"stone", drawStone},
+            {"crystal", drawCrystal}};
+    const Draw draw = builds.value(st.plan, drawBeast);
+    Figure fig = draw(p, st);
+    // Plans that place a big claw themselves; the others get it beside the mouth.
+    static const QStringList ownClaw = {"crab",   "insect", "beetle",  "quadruped",
+                                        "grazer", "heavy",  "longneck"};
+    if (st.has("bigclaw") && !ownClaw.contains(st.plan))
+        drawPincer(p, st, fig.mouth + QPointF(0, 16), 34, -10);
+    if (st.has("stinger")
+        && (st.plan == QLatin1String("serpent") || st.plan == QLatin1String("biped")))
+        drawStinger(p, st, fig.tailTip, 16, -120);
+    return fig;
+}
+
+// A soft halo behind a glowing creature.
+void drawGlow(QPainter &p, const Style &st, const Figure &fig)
+{
+    const QRectF b = fig.bounds;
+    const double R = std::max(b.width(), b.height()) * 0.62;
+    const QColor halo = lighten(st.accent == st.main ? st.main : st.accent, 0.45);
+    QRadialGradient g(b.center(), R);
+    g.setColorAt(0.0, withAlpha(halo, 190));
+    g.setColorAt(0.6, withAlpha(halo, 80));
+    g.setColorAt(1.0, withAlpha(halo, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(b.center(), R, R);
 }
 
 // Scales the figure about the middle of the ground line, shifts it sideways and turns it to
@@ -82,22 +104,23 @@ QRectF trialBounds(const Style &st)
 
 } // namespace
 
-QImage creaturePicture(const CreatureLook &look)
+namespace {
+
+// The whole picture with the figure placed by `fit`, at `pixels` device pixels a logical one.
+struct Fit {
+    double k = 1.0, shift = 0.0, lift = 0.0;
+};
+
+QImage render(const Style &base, const Fit &fit, double pixels)
 {
-    const Style base(look);
-    const int w = int(kFrameW), h = int(kFrameH);
-
-    // Fit: shrink a figure that would leave the frame and centre it sideways.
-    const QRectF b = trialBounds(base);
-    const double margin = 5.0;
-    double k = 1.0;
-    k = std::min(k, (kFrameW - 2 * margin) / std::max(1.0, b.width()));
-    if (b.top() < margin)
-        k = std::min(k, (kGround - margin) / std::max(1.0, kGround - b.top()));
-    const double shift = -k * (b.center().x() - kFrameW / 2);
-    const double scale = base.scale * k;
-
+    const int w = int(std::lround(kFrameW * pixels)), h = int(std::lround(kFrameH * pixels));
     Style st = base;
+    const double scaleFit = base.scale * fit.k;
+    const auto place = [&](QPainter &p) {
+        p.scale(pixels, pixels);
+        p.translate(0, -fit.lift);
+        placeFigure(p, st, scaleFit, fit.shift);
+    };
     QImage layer(w, h, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     Figure fig;
@@ -105,7 +128,7 @@ QImage creaturePicture(const CreatureLook &look)
     {
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing, true);
-        placeFigure(lp, st, scale, shift);
+        place(lp);
         toDevice = lp.transform();
         fig = drawBuild(lp, st);
     }
@@ -115,20 +138,129 @@ QImage creaturePicture(const CreatureLook &look)
             return false;
         return qAlpha(layer.pixel(d)) > 40;
     };
-
     QImage out = blankImage(w, h, Qt::white);
     {
         QPainter p(&out);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.save();
-        placeFigure(p, st, scale, shift);
+        place(p);
+        if (st.has("glow"))
+            drawGlow(p, st, fig);
         drawBackEffects(p, st, fig);
         p.restore();
         p.drawImage(0, 0, layer);
-        placeFigure(p, st, scale, shift);
+        place(p);
         drawFrontEffects(p, st, fig);
     }
     return out.convertToFormat(QImage::Format_RGB32);
+}
+
+// The box of the pixels that are not white, in logical pixels.
+QRectF inkBounds(const QImage &image, double pixels)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = row[x];
+            if (qRed(c) < 252 || qGreen(c) < 252 || qBlue(c) < 252) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / pixels, top / pixels, (right - left + 1) / pixels,
+                  (bottom - top + 1) / pixels);
+}
+
+} // namespace
+
+QImage creaturePicture(const CreatureLook &look, qreal scale)
+{
+    const Style base(look);
+    const double pixels = std::max<qreal>(0.25, scale);
+    const double margin = 6.0;
+
+    // First fit the figure alone: shrink it about the ground's middle (so that it keeps standing
+    // on the ground) until it leaves the margin free, and centre it sideways.
+    const QRectF b = trialBounds(base);
+    Fit fit;
+    fit.k = std::min(1.0, (kFrameW - 2 * margin) / std::max(1.0, b.width()));
+    if (b.top() < margin)
+        fit.k = std::min(fit.k, (kGround - margin) / std::max(1.0, kGround - b.top()));
+    fit.shift = -fit.k * (b.center().x() - kFrameW / 2);
+
+    // Then check what was drawn, effects included, and shrink and move it until it fits. Effects
+    // kept off the frame's edge do not shrink with the figure, hence the repeats.
+    QImage out;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        out = render(base, fit, pixels);
+        const QRectF ink = inkBounds(out, pixels);
+        const QRectF room(margin, margin, kFrameW - 2 * margin, kFrameH - 2 * margin);
+        if (ink.isNull() || room.contains(ink))
+            break;
+        // A point at X, Y moves to W/2 + shift' + f (X - W/2 - shift) and G - lift' + f (Y - G +
+        // lift) when the figure is scaled by f more.
+        const double f = std::min({1.0, room.width() / ink.width(), room.height() / ink.height()})
+                * std::pow(0.96, attempt); // effects held inside the frame come in slower
+        const double centreX = kFrameW / 2 + fit.shift;
+        const double newLeft = kFrameW / 2 + f * (ink.left() - centreX);
+        const double newRight = kFrameW / 2 + f * (ink.right() - centreX);
+        fit.shift = kFrameW / 2 - (newLeft + newRight) / 2;
+        const double groundY = kGround - fit.lift;
+        const double newTop = groundY + f * (ink.top() - groundY);
+        const double newBottom = groundY + f * (ink.bottom() - groundY);
+        if (newTop < room.top())
+            fit.lift -= room.top() - newTop;
+        else if (newBottom > room.bottom())
+            fit.lift += newBottom - room.bottom();
+        fit.k *= f;
+    }
+    return out;
+}
+
+const QStringList &bodyPlans()
+{
+    static const QStringList plans = {
+            "quadruped", "grazer", "heavy",  "longneck", "biped",  "serpent", "worm", "bird",
+            "fish",      "whale",  "jelly",  "insect",   "beetle", "spider",  "crab", "floater",
+            "spirit",    "plant",  "flower", "shrub",    "stone",  "crystal"};
+    return plans;
+}
+
+const QStringList &bodyPoses()
+{
+    static const QStringList poses = {"standing", "walking",  "sitting", "curled",
+                                      "flying",   "swimming", "floating"};
+    return poses;
+}
+
+const QStringList &bodyFeatures()
+{
+    static const QStringList features = {
+            "horns",    "antlers",   "trunk",   "shell",    "claws",   "bigclaw", "mane",  "shaggy",
+            "longears", "whiskers",  "fins",    "veil",     "petals",  "spikes",  "crest", "beak",
+            "tusks",    "antennae",  "stinger", "leaves",   "flowers", "oneeye",  "glow",  "tail",
+            "longtail", "bushytail", "scales",  "feathers", "plates",  "hood",    "beard", "mask"};
+    return features;
+}
+
+QString buildOfPlan(const QString &plan)
+{
+    static const QHash<QString, QString> builds = {
+            {"quadruped", "quadruped"}, {"grazer", "quadruped"}, {"heavy", "quadruped"},
+            {"longneck", "quadruped"},  {"biped", "biped"},      {"serpent", "serpent"},
+            {"worm", "serpent"},        {"bird", "bird"},        {"fish", "fish"},
+            {"whale", "fish"},          {"jelly", "floater"},    {"insect", "insect"},
+            {"beetle", "insect"},       {"spider", "insect"},    {"crab", "insect"},
+            {"floater", "floater"},     {"spirit", "floater"},   {"plant", "plant"},
+            {"flower", "plant"},        {"shrub", "plant"},      {"stone", "biped"},
+            {"crystal", "floater"}};
+    return builds.value(plan, QStringLiteral("quadruped"));
 }
 
 } // namespace art

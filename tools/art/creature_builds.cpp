@@ -11,11 +11,9 @@
 
 namespace art::detail {
 
-namespace {
-
 // A rounded body: a superellipse with a hump on the back and a sag under the belly.
 QPainterPath bodyBlob(const QPointF &c, double rx, double ry, double expo, double hump,
-                      double humpAt, double sag, double widenBottom = 0.0)
+                      double humpAt, double sag, double widenBottom)
 {
     QVector<QPointF> pts;
     const int n = 44;
@@ -60,6 +58,9 @@ QPainterPath headShape(const QPointF &c, double r, int shape)
 void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double R, int shape,
                   int snout)
 {
+    if (st.has("beak"))
+        snout = 0;
+    drawHeadExtrasBehind(p, st, hc, R, 1.0);
     drawHeadBack(p, st, hc, R, 1.0);
     QPainterPath head = headShape(hc, R, shape);
     if (snout == 1)
@@ -95,7 +96,17 @@ void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double
     const QColor noseColour =
             isVeryDark(st.main) ? QColor(0x0C, 0x0A, 0x10) : darken(st.outline, 0.3);
     QPointF mouthAt;
-    if (snout > 0) {
+    if (st.has("beak")) {
+        const QPointF b0 = hc + QPointF(R * 0.78, R * 0.02);
+        QPainterPath beakPath;
+        beakPath.moveTo(b0 + QPointF(-2, -R * 0.26));
+        beakPath.quadTo(b0 + QPointF(R * 0.62, -R * 0.24), b0 + QPointF(R * 0.6, R * 0.34));
+        beakPath.quadTo(b0 + QPointF(R * 0.34, R * 0.2), b0 + QPointF(-2, R * 0.34));
+        beakPath.closeSubpath();
+        fillShaded(p, beakPath, st.beak, darken(st.beak, 0.45), st.pen * 0.9);
+        fig.add(beakPath);
+        mouthAt = b0 + QPointF(R * 0.3, R * 0.1);
+    } else if (snout > 0) {
         const QPointF nose = hc + QPointF(R * (snout == 1 ? 1.16 : 1.48), R * 0.16);
         fillFlat(p, ellipsePath(nose, R * 0.13, R * 0.1), noseColour, noseColour, 0);
         highlight(p, nose + QPointF(-R * 0.04, -R * 0.04), R * 0.05, R * 0.04, 200);
@@ -109,16 +120,22 @@ void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double
         fillFlat(p, nose, noseColour, noseColour, 1.0);
         mouthAt = hc + QPointF(R * 0.38, R * 0.42);
     }
-    drawMouth(p, st, mouthAt, R * 0.42);
+    if (!st.has("beak"))
+        drawMouth(p, st, mouthAt, R * 0.42);
     drawCheeks(p, st, hc + QPointF(R * 0.7, R * 0.3), hc + QPointF(-R * 0.2, R * 0.28), R * 0.16);
     drawHeadFront(p, st, hc, R, 1.0);
     fig.mouth = mouthAt;
     fig.top = hc + QPointF(0, -R * 0.95);
+    fig.head = hc;
+    fig.headR = R;
+    fig.headPath = head;
+    drawHeadExtrasFront(p, st, fig, hc, R, 1.0, snout);
 }
 
 // A head seen from the front.
 void drawFrontHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double R, int shape)
 {
+    drawHeadExtrasBehind(p, st, hc, R, 0.0);
     drawHeadBack(p, st, hc, R, 0.0);
     const QPainterPath head = headShape(hc, R, shape);
     fillShaded(p, head, st.main, st.outline, 0);
@@ -142,14 +159,27 @@ void drawFrontHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, doubl
     drawEyes(p, st, hc + QPointF(gap, -R * 0.06), hc + QPointF(-gap, -R * 0.06), er);
     const QColor noseColour =
             isVeryDark(st.main) ? QColor(0x0C, 0x0A, 0x10) : darken(st.outline, 0.3);
-    fillFlat(p, ellipsePath(hc + QPointF(0, R * 0.26), R * 0.09, R * 0.06), noseColour, noseColour,
-             0);
-    drawMouth(p, st, hc + QPointF(0, R * 0.45), R * 0.42);
+    if (st.has("beak")) {
+        QPainterPath beakPath =
+                polygonPath({hc + QPointF(-R * 0.2, R * 0.14), hc + QPointF(R * 0.2, R * 0.14),
+                             hc + QPointF(0, R * 0.55)});
+        fillShaded(p, beakPath, st.beak, darken(st.beak, 0.45), st.pen * 0.9);
+    } else {
+        fillFlat(p, ellipsePath(hc + QPointF(0, R * 0.26), R * 0.09, R * 0.06), noseColour,
+                 noseColour, 0);
+        drawMouth(p, st, hc + QPointF(0, R * 0.45), R * 0.42);
+    }
     drawCheeks(p, st, hc + QPointF(R * 0.64, R * 0.3), hc + QPointF(-R * 0.64, R * 0.3), R * 0.15);
     drawHeadFront(p, st, hc, R, 0.0);
     fig.mouth = hc + QPointF(0, R * 0.45);
     fig.top = hc + QPointF(0, -R * 0.95);
+    fig.head = hc;
+    fig.headR = R;
+    fig.headPath = head;
+    drawHeadExtrasFront(p, st, fig, hc, R, 0.0, 0);
 }
+
+namespace {
 
 QPainterPath column(double x, double top, double bottom, double w, double footDx, double footRx,
                     double footRy)
@@ -170,86 +200,6 @@ void toes(QPainter &p, const Style &st, const QPointF &foot, double rx, double r
 
 // ---------------------------------------------------------------------------------------------
 
-Figure drawQuadruped(QPainter &p, Style &st)
-{
-    Rng &r = st.shape;
-    Figure fig;
-    const double G = kGround;
-    const double legLen = r.range(22, 50);
-    const double bodyW = r.range(96, 124), bodyH = r.range(50, 66);
-    const double legW = r.range(15, 21) + (50 - legLen) * 0.12;
-    const double cx = 94, cy = G - legLen - bodyH * 0.32;
-    const double headR = r.range(25, 34);
-    const int headKind = r.below(4);
-    const int snout = r.below(3);
-    const double lift = r.range(0.25, 0.6);
-    const QPointF hc(cx + bodyW * 0.44 + headR * 0.3, cy - bodyH * 0.32 - headR * lift);
-    const double expo = r.range(2.0, 2.8);
-    const double hump = r.range(0.0, 0.22);
-    const bool mane = r.chance(0.25);
-
-    const double backX = cx - bodyW * 0.3, frontX = cx + bodyW * 0.28;
-    auto leg = [&](double x, bool farLeg) {
-        const double top = cy - (farLeg ? 2 : 0);
-        const double bottom = G - (farLeg ? 3 : 0);
-        const double fr = legW * 0.64;
-        const QPainterPath l = column(x, top, bottom, legW, 3, fr, 6.5);
-        fillShaded(p, l, farLeg ? st.far : st.main, st.outline, st.pen);
-        toes(p, st, QPointF(x + 3, bottom - 6.5), fr, 6.5);
-        fig.add(l);
-        if (!farLeg)
-            fig.feet.append(QPointF(x + 3, bottom));
-    };
-    leg(backX + 10, true);
-    leg(frontX + 10, true);
-
-    fig.tailTip = drawTail(p, st, QPointF(cx - bodyW * 0.45, cy - bodyH * 0.08), 60 * bodyW / 110);
-
-    // Neck.
-    {
-        const QPointF a(cx + bodyW * 0.28, cy - bodyH * 0.05),
-                b = hc + QPointF(-headR * 0.1, headR * 0.3);
-        QPointF d = b - a;
-        const double len = std::hypot(d.x(), d.y());
-        d /= std::max(1e-6, len);
-        const QPointF n(-d.y(), d.x());
-        const double wa = bodyH * 0.42, wb = headR * 0.62;
-        QPainterPath neck =
-                smoothClosed({a + n * wa, (a + b) * 0.5 + n * (wa + wb) * 0.42, b + n * wb,
-                              b - n * wb, (a + b) * 0.5 - n * (wa + wb) * 0.45, a - n * wa});
-        fillShaded(p, neck, st.main, st.outline, st.pen);
-    }
-
-    const QPainterPath torso =
-            bodyBlob(QPointF(cx, cy), bodyW * 0.5, bodyH * 0.5, expo, hump, -0.2, 0.08);
-    fillShaded(p, torso, st.main, st.outline, 0);
-    if (st.marking != 3 || r.chance(0.5))
-        drawMarkings(p, st, torso, st.marking);
-    if (st.bellyPatch)
-        drawBellyPatch(p, st, torso, QPointF(cx + bodyW * 0.05, cy + bodyH * 0.45), bodyW * 0.36,
-                       bodyH * 0.3);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(st.outline, st.pen));
-    p.drawPath(torso);
-    fig.add(torso);
-    fig.body = torso;
-    fig.back = {QPointF(cx - bodyW * 0.22, cy - bodyH * 0.5 - hump * bodyH * 0.3),
-                QPointF(cx, cy - bodyH * 0.52), QPointF(cx + bodyW * 0.2, cy - bodyH * 0.48)};
-
-    leg(backX, false);
-    leg(frontX, false);
-
-    if (mane) { // a fluffy collar where the neck meets the body
-        for (int i = 0; i < 4; ++i) {
-            const QPointF base(cx + bodyW * 0.3 + i * 4, cy - bodyH * 0.3 + i * 9);
-            fillShaded(p, flamePath(base, 16, 22, -0.6), st.belly, st.outline, st.pen * 0.9);
-        }
-    }
-
-    drawSideHead(p, st, fig, hc, headR, headKind, snout);
-    return fig;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 Figure drawBiped(QPainter &p, Style &st)
@@ -268,11 +218,21 @@ Figure drawBiped(QPainter &p, Style &st)
     const int bodyKind = r.below(3);
     const double legW = r.range(18, 25);
     const double spread = bodyW * r.range(0.2, 0.28);
-    const int armStyle = r.below(4);
+    const int armPick = r.below(2);
+    const int armStyle = st.has("claws") ? 3 : st.has("fins") ? 2 : armPick;
     const double headR = r.range(30, 39);
     const int headKind = r.below(4);
 
     fig.tailTip = drawTail(p, st, QPointF(bx - bodyW * 0.36, by + bodyH * 0.22), 56);
+    {
+        const QPointF root(bx - bodyW * 0.25, by - bodyH * 0.25);
+        drawWings(p, st, fig, root, bodyW * 0.95, true, true);
+        p.save(); // the other wing, mirrored about the middle
+        p.translate(2 * bx, 0);
+        p.scale(-1, 1);
+        drawWings(p, st, fig, root, bodyW * 0.95, true, true);
+        p.restore();
+    }
 
     for (int side = -1; side <= 1; side += 2) {
         const double x = bx + side * spread;
@@ -385,7 +345,10 @@ Figure drawSerpent(QPainter &p, Style &st)
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
-    const int pose = r.below(3);
+    (void)r.below(3);
+    const int pose = st.isPose("curled")                    ? 1
+            : st.isPose("standing") || st.isPose("sitting") ? 2
+                                                            : 0;
     const double maxW = r.range(24, 34);
     const double amp = r.range(10, 20);
     QVector<QPointF> ctrl;
@@ -518,25 +481,12 @@ Figure drawSerpent(QPainter &p, Style &st)
     const double R = maxW * r.range(0.8, 0.98);
     const QPointF hc = end + d * R * 0.35 + QPointF(R * 0.2, 0);
     const int headKind = r.below(3);
-    const bool hood = r.chance(0.3);
+    (void)r.chance(0.3);
     if (st.ears != 0 && st.ears != 5)
         st.ears = st.ears % 2 ? 5 : 0;
-    if (hood) {
-        QPainterPath h =
-                smoothClosed({hc + QPointF(-R * 1.1, R * 0.9), hc + QPointF(-R * 1.5, -R * 0.2),
-                              hc + QPointF(-R * 0.6, -R * 1.1), hc + QPointF(R * 0.3, -R * 0.7),
-                              hc + QPointF(R * 0.2, R * 0.9)});
-        fillShaded(p, h, st.far, st.outline, st.pen);
-        p.save();
-        p.setClipPath(h);
-        fillFlat(p, ellipsePath(hc + QPointF(-R * 0.7, 0), R * 0.4, R * 0.55), st.accent, st.accent,
-                 0);
-        p.restore();
-        p.setPen(roundPen(st.outline, st.pen));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(h);
-        fig.add(h);
-    }
+    drawBackFeatures(p, st, fig, fig.back, QPointF(0, -1), maxW * 0.7);
+    drawWings(p, st, fig, fig.back.isEmpty() ? end : fig.back[fig.back.size() / 2], 70, false,
+              true);
     int snout = headKind == 2 ? 1 : 0;
     drawSideHead(p, st, fig, hc, R, headKind == 1 ? 1 : 0, snout);
     if (st.mouth == 3) { // a forked tongue instead of the little o
@@ -561,7 +511,8 @@ Figure drawBird(QPainter &p, Style &st)
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
-    const bool flying = r.chance(0.4);
+    (void)r.chance(0.4);
+    const bool flying = st.isPose("flying") || st.isPose("floating");
     const int beakKind = r.below(4);
     const int wingKind = r.below(3);
     const int tailFeathers = 3 + r.below(3);
@@ -637,8 +588,12 @@ Figure drawBird(QPainter &p, Style &st)
     }
     fig.tailTip = polar(tailRoot, 40, flying ? 180 : 150);
 
+    // The wing beat: raised, spread level in a glide, or swept down.
+    const int beat = st.detail.fork(41).below(3);
+    const double farAngle = beat == 0 ? -128 : beat == 1 ? -165 : 160;
+    const double nearAngle = beat == 0 ? -100 : beat == 1 ? -150 : 125;
     if (flying)
-        wing(bc + QPointF(-14, -bry * 0.5), -128 + r.range(-8, 8), wingSpan * 0.9, true);
+        wing(bc + QPointF(-14, -bry * 0.5), farAngle + r.range(-8, 8), wingSpan * 0.9, true);
 
     // Legs.
     if (!flying) {
@@ -695,12 +650,12 @@ Figure drawBird(QPainter &p, Style &st)
 
     // The near wing, folded on the side or raised.
     if (flying)
-        wing(bc + QPointF(-6, -bry * 0.3), -100 + r.range(-10, 6), wingSpan, false);
+        wing(bc + QPointF(-6, -bry * 0.3), nearAngle + r.range(-10, 6), wingSpan, false);
     else
         wing(bc + QPointF(brx * 0.3, -bry * 0.35), 152 + r.range(-8, 8), brx * 1.45, false);
 
     // Crest.
-    const int crestKind = st.crest != 0 ? st.crest : r.below(2);
+    const int crestKind = st.crest;
     if (crestKind == 1 || crestKind == 3) {
         for (int i = 2; i >= 0; --i) {
             const QPointF base = polar(hc, headR * 0.8, -98 - i * 16);
@@ -771,8 +726,10 @@ Figure drawFish(QPainter &p, Style &st)
     const double taper = r.range(0.5, 0.72);
     const int tailKind = r.below(4);
     const int dorsalKind = r.below(3);
-    const bool lure = r.chance(0.15);
-    const bool whiskers = !lure && r.chance(0.2);
+    (void)r.chance(0.15);
+    (void)r.chance(0.2);
+    const bool lure = st.has("glow") || st.has("antennae");
+    const bool whiskers = st.has("whiskers");
     const bool puffy = H > 88 && r.chance(0.5);
     const QColor finColour = r.chance(0.5) ? mix(st.main, st.accent, 0.6) : lighten(st.main, 0.25);
     const QColor finLine = outlineOf(finColour);
@@ -992,257 +949,6 @@ Figure drawFish(QPainter &p, Style &st)
 
 // ---------------------------------------------------------------------------------------------
 
-Figure drawInsect(QPainter &p, Style &st)
-{
-    Rng &r = st.shape;
-    Figure fig;
-    const double G = kGround;
-    const int form = r.below(4); // 0 beetle, 1 winged, 2 broad wings, 3 crawler
-    const QColor legColour = isVeryDark(st.main) ? lighten(st.main, 0.1) : darken(st.main, 0.35);
-    const QColor legLine = outlineOf(legColour);
-    const int antennaKind = r.below(3);
-    st.eyeStyle = r.chance(0.5) ? 1 : st.eyeStyle;
-
-    auto antennae = [&](const QPointF &hc, double R) {
-        for (int i = 0; i < 2; ++i) {
-            const QPointF root = polar(hc, R * 0.8, -100 + i * 30);
-            const QPointF tip = root + QPointF(10 + i * 14, -R * 1.4 - i * 4);
-            QPainterPath a;
-            a.moveTo(root);
-            a.quadTo(root + QPointF(-6 + i * 4, -R), tip);
-            tube(p, a, legColour, legLine, 2.6, 1.1);
-            if (antennaKind == 0) {
-                fillShaded(p, ellipsePath(tip, 5, 5), st.accent, outlineOf(st.accent), 1.4);
-            } else if (antennaKind == 1) {
-                p.setPen(roundPen(legColour, 1.4));
-                for (int k = 1; k <= 4; ++k) {
-                    const QPointF q = root + (tip - root) * (0.5 + k * 0.12);
-                    p.drawLine(q, q + QPointF(6, 2));
-                    p.drawLine(q, q + QPointF(-5, -3));
-                }
-            } else {
-                QPainterPath c;
-                c.moveTo(tip);
-                c.arcTo(QRectF(tip.x(), tip.y() - 5, 10, 10), 180, -300);
-                p.setPen(roundPen(legLine, 3.6));
-                p.setBrush(Qt::NoBrush);
-                p.drawPath(c);
-                p.setPen(roundPen(legColour, 2.0));
-                p.drawPath(c);
-            }
-            fig.add(ellipsePath(tip, 8, 8));
-        }
-    };
-
-    if (form == 3) { // a crawler: a row of round segments
-        const int segs = 5 + r.below(3);
-        const double R0 = r.range(22, 27);
-        QVector<QPointF> centres;
-        QVector<double> radii;
-        for (int i = 0; i < segs; ++i) {
-            const double t = double(i) / (segs - 1);
-            const double rad = R0 * (0.7 + 0.3 * t);
-            const double x = 40 + t * 128;
-            const double y = G - rad - 4 - (i == segs - 1 ? 22 : 0)
-                    - 8 * std::sin(t * kPi * 1.5) * (i < segs - 1 ? 1 : 0);
-            centres.append(QPointF(x, y));
-            radii.append(rad);
-        }
-        for (int i = 0; i < segs; ++i) {
-            const QPainterPath s = ellipsePath(centres[i], radii[i] * 1.05, radii[i]);
-            const bool head = i == segs - 1;
-            if (!head && i >= segs - 4) { // six little legs under the front segments
-                for (int k = -1; k <= 1; k += 2) {
-                    QPainterPath leg;
-                    leg.moveTo(centres[i] + QPointF(k * 6, radii[i] * 0.6));
-                    leg.lineTo(centres[i] + QPointF(k * 8, G - centres[i].y() - 1));
-                    tube(p, leg, legColour, legLine, 4, 1.1);
-                }
-            }
-            fillShaded(p, s, head ? st.main : (i % 2 ? st.main : lighten(st.main, 0.08)),
-                       st.outline, 0);
-            p.save();
-            p.setClipPath(s);
-            fillFlat(
-                    p,
-                    ellipsePath(centres[i] + QPointF(0, radii[i] * 0.75), radii[i], radii[i] * 0.4),
-                    st.belly, st.belly, 0);
-            if (!head && st.marking != 0)
-                fillFlat(p,
-                         ellipsePath(centres[i] + QPointF(0, -radii[i] * 0.35), radii[i] * 0.25,
-                                     radii[i] * 0.25),
-                         st.markColour, st.markColour, 0);
-            p.restore();
-            p.setBrush(Qt::NoBrush);
-            p.setPen(roundPen(st.outline, st.pen));
-            p.drawPath(s);
-            fig.add(s);
-            if (head) {
-                antennae(centres[i], radii[i]);
-                // Redraw the head over the antenna roots.
-                fillShaded(p, s, st.main, st.outline, st.pen);
-                fig.body = ellipsePath(centres[segs / 2], radii[segs / 2], radii[segs / 2]);
-            }
-        }
-        const QPointF hc = centres.last();
-        const double R = radii.last();
-        drawEyes(p, st, hc + QPointF(R * 0.45, -R * 0.1), hc + QPointF(-R * 0.05, -R * 0.12),
-                 R * 0.26);
-        drawMouth(p, st, hc + QPointF(R * 0.45, R * 0.42), R * 0.4);
-        drawCheeks(p, st, hc + QPointF(R * 0.7, R * 0.3), hc + QPointF(-R * 0.2, R * 0.3),
-                   R * 0.15);
-        fig.top = hc + QPointF(0, -R);
-        fig.mouth = hc + QPointF(R * 0.45, R * 0.42);
-        fig.tailTip = centres.first() + QPointF(-radii.first(), -radii.first() * 0.4);
-        for (int i = 1; i < segs - 1; i += 2)
-            fig.back.append(centres[i] + QPointF(0, -radii[i]));
-        for (const QPointF &c : centres)
-            fig.feet.append(QPointF(c.x(), G));
-        return fig;
-    }
-
-    const double headR = r.range(19, 25);
-    const QPointF thorax(128, G - 62), hc(160, G - 82);
-    const double arx = r.range(40, 52), ary = r.range(28, 40);
-    const QPointF abdomen(thorax.x() - 22 - arx * 0.8, G - 58 - ary * 0.3);
-    const double abdTilt = r.range(-18, -4);
-
-    auto legs = [&](bool farSide) {
-        const double dx[3] = {40, 6, -34};
-        for (int i = 0; i < 3; ++i) {
-            const QPointF hip = thorax + QPointF(10 - i * 10 + (farSide ? 5 : 0), 12);
-            const QPointF knee = hip + QPointF(dx[i] * 0.62, -12 + std::abs(dx[i]) * 0.05);
-            const QPointF foot(hip.x() + dx[i] + (farSide ? 6 : 0), G - (farSide ? 3 : 0));
-            QPainterPath l;
-            l.moveTo(hip);
-            l.lineTo(knee);
-            l.lineTo(foot);
-            l.lineTo(foot + QPointF(dx[i] > 0 ? 5 : -5, 0));
-            tube(p, l, farSide ? darken(legColour, 0.2) : legColour, legLine, 4.2, 1.3);
-            if (!farSide)
-                fig.feet.append(foot);
-            fig.add(ellipsePath(foot, 4, 4));
-        }
-    };
-
-    const QColor wingBase =
-            form == 2 ? (r.chance(0.5) ? st.accent : lighten(st.main, 0.35)) : QColor(0xDCEFFF);
-    auto wings = [&](bool farWing) {
-        if (form == 1) {
-            const QPainterPath w = ellipsePath(thorax + QPointF(-30 + (farWing ? 8 : 0), -34), 40,
-                                               15, -28 + (farWing ? -16 : 0));
-            p.setPen(roundPen(QColor(0x7FA6C8), 1.6));
-            p.setBrush(QColor(220, 238, 255, farWing ? 150 : 170));
-            p.drawPath(w);
-            p.save();
-            p.setClipPath(w);
-            p.setPen(roundPen(QColor(140, 180, 215, 160), 1.1));
-            const QRectF b = w.boundingRect();
-            p.drawLine(b.bottomRight(), b.topLeft() + QPointF(0, b.height() * 0.4));
-            p.drawLine(b.bottomRight(), b.topLeft() + QPointF(b.width() * 0.4, 0));
-            p.restore();
-            fig.add(w);
-        } else if (form == 2) {
-            const double lift = farWing ? -10 : 0;
-            QPainterPath up =
-                    smoothClosed({thorax + QPointF(-4, -8), thorax + QPointF(-20 + lift, -70),
-                                  thorax + QPointF(-62 + lift, -88),
-                                  thorax + QPointF(-70 + lift, -56), thorax + QPointF(-40, -16)});
-            QPainterPath low =
-                    smoothClosed({thorax + QPointF(-6, -2), thorax + QPointF(-46 + lift, -16),
-                                  thorax + QPointF(-62 + lift, 6), thorax + QPointF(-36, 16)});
-            for (const QPainterPath &w : {low, up}) {
-                const QColor c = farWing ? darken(wingBase, 0.15) : wingBase;
-                fillShaded(p, w, c, outlineOf(c), st.pen);
-                p.save();
-                p.setClipPath(w);
-                const QRectF b = w.boundingRect();
-                fillFlat(
-                        p,
-                        ellipsePath(QPointF(b.left() + b.width() * 0.4, b.top() + b.height() * 0.4),
-                                    b.width() * 0.16, b.height() * 0.14),
-                        st.main, outlineOf(st.main), 1.4);
-                p.setBrush(Qt::NoBrush);
-                p.setPen(roundPen(withAlpha(outlineOf(c), 200), 3));
-                p.drawPath(w);
-                p.restore();
-                p.setBrush(Qt::NoBrush);
-                p.setPen(roundPen(outlineOf(c), st.pen));
-                p.drawPath(w);
-                fig.add(w);
-            }
-        }
-    };
-
-    legs(true);
-    wings(true);
-    // Abdomen.
-    QPainterPath abd = ellipsePath(abdomen, arx, ary, abdTilt);
-    if (r.chance(0.35)) // a pointed tip
-        abd = abd.united(smoothClosed({abdomen + QPointF(-arx * 0.7, -ary * 0.3),
-                                       abdomen + QPointF(-arx * 1.25, ary * 0.3),
-                                       abdomen + QPointF(-arx * 0.6, ary * 0.5)},
-                                      0.3));
-    fillShaded(p, abd, st.main, st.outline, 0);
-    p.save();
-    p.setClipPath(abd);
-    if (form == 0) { // the split of the wing cases and a shine
-        p.setPen(roundPen(st.outline, st.pen));
-        p.drawLine(abdomen + QPointF(arx * 0.9, -ary * 0.5),
-                   abdomen + QPointF(-arx * 1.1, -ary * 0.1));
-        if (st.marking != 0) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(st.markColour);
-            for (int i = 0; i < 3; ++i)
-                p.drawEllipse(
-                        abdomen + QPointF(-arx * 0.5 + i * arx * 0.45, -ary * 0.15 + (i % 2) * 8),
-                        6, 6);
-        }
-    } else {
-        p.setPen(roundPen(st.markColour, arx * 0.16));
-        for (int i = 0; i < 3; ++i) {
-            const double x = abdomen.x() - arx * 0.55 + i * arx * 0.42;
-            p.drawLine(QPointF(x + 8, abdomen.y() - ary * 1.2),
-                       QPointF(x - 6, abdomen.y() + ary * 1.2));
-        }
-    }
-    p.restore();
-    highlight(p, abdomen + QPointF(arx * 0.1, -ary * 0.5), arx * 0.35, ary * 0.16, 120);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(st.outline, st.pen));
-    p.drawPath(abd);
-    fig.add(abd);
-    fig.body = abd;
-    fig.tailTip = abdomen + QPointF(-arx * 0.95, -ary * 0.4);
-    fig.back = {abdomen + QPointF(-arx * 0.3, -ary * 0.95),
-                abdomen + QPointF(arx * 0.3, -ary * 1.0)};
-
-    const QPainterPath th = ellipsePath(thorax, 24, 21);
-    fillShaded(p, th, st.far, st.outline, st.pen);
-    fig.add(th);
-    legs(false);
-    wings(false);
-
-    antennae(hc, headR);
-    const QPainterPath head = ellipsePath(hc, headR * 1.05, headR);
-    fillShaded(p, head, st.main, st.outline, st.pen);
-    fig.add(head);
-    // Mandibles.
-    for (int k = 0; k < 2; ++k) {
-        QPainterPath m;
-        const QPointF a = hc + QPointF(headR * 0.7, headR * (0.45 + k * 0.2));
-        m.moveTo(a);
-        m.quadTo(a + QPointF(10, 2), a + QPointF(8, 10 - k * 4));
-        tube(p, m, st.horn, darken(st.horn, 0.45), 3, 1.1);
-    }
-    drawEyes(p, st, hc + QPointF(headR * 0.45, -headR * 0.15),
-             hc + QPointF(-headR * 0.05, -headR * 0.18), headR * 0.3);
-    drawMouth(p, st, hc + QPointF(headR * 0.4, headR * 0.45), headR * 0.36);
-    fig.top = hc + QPointF(0, -headR);
-    fig.mouth = hc + QPointF(headR * 0.8, headR * 0.4);
-    return fig;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 Figure drawFloater(QPainter &p, Style &st)
@@ -1252,9 +958,18 @@ Figure drawFloater(QPainter &p, Style &st)
     const int form = r.below(4); // 0 orb, 1 dome with a skirt, 2 balloon, 3 puff
     const double R = r.range(46, 60);
     const QPointF c(110, 100 + r.range(-6, 6));
-    const bool glow = r.chance(0.5) || st.kind == Kind::Star;
-    const int topper = r.below(5);
-    const int tentacles = form == 1 ? 4 + r.below(3) : (r.chance(0.4) ? 2 + r.below(2) : 0);
+    drawWings(p, st, fig, c + QPointF(-R * 0.5, -R * 0.3), R * 1.2, true, true);
+    p.save(); // the right wing is the left one mirrored about the middle
+    p.translate(2 * c.x(), 0);
+    p.scale(-1, 1);
+    drawWings(p, st, fig, c + QPointF(-R * 0.5, -R * 0.3), R * 1.2, true, true);
+    p.restore();
+    const bool glow = false; // a glowing floater gets the halo every glowing figure gets
+    const int topper = st.has("antennae")         ? 1
+            : st.has("spikes") || st.has("crest") ? 2
+            : st.has("fins")                      ? 3
+                                                  : 0;
+    const int tentacles = form == 1 ? 4 + r.below(3) : 0;
 
     if (glow) {
         QRadialGradient g(c, R * 1.7);
@@ -1397,6 +1112,15 @@ Figure drawFloater(QPainter &p, Style &st)
         fig.add(ellipsePath(c, R * 1.5, R * 0.35));
     }
 
+    drawCoat(p, st, body);
+    drawHeadFront(p, st, c, R, 0.0);
+    {
+        Figure extras;
+        drawHeadExtrasFront(p, st, extras, c, R * 0.8, 0.0, 0);
+        if (!extras.bounds.isNull())
+            fig.add(ellipsePath(extras.bounds.center(), extras.bounds.width() / 2,
+                                extras.bounds.height() / 2));
+    }
     const QPointF face = c + QPointF(0, form == 1 ? -R * 0.15 : R * 0.02);
     const double er = R * (st.eyeStyle == 2 ? 0.16 : 0.19);
     drawEyes(p, st, face + QPointF(R * 0.34, -R * 0.1), face + QPointF(-R * 0.34, -R * 0.1), er);
@@ -1418,7 +1142,12 @@ Figure drawPlant(QPainter &p, Style &st)
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
-    const int form = r.below(4); // 0 bulb, 1 flower, 2 cactus, 3 cap
+    // 0 bulb, 1 flower, 2 cactus, 3 cap: what the drawing block names.
+    const int form = st.has("flowers") || st.has("petals") ? 1
+            : st.has("spikes")                             ? 2
+            : st.has("leaves")                             ? 0
+                                                           : 3;
+    (void)r.below(4);
     auto bigLeaf = [&](const QPointF &base, double len, double angle) {
         const QPainterPath l = leafPath(base, len, len * 0.52, angle);
         fillShaded(p, l, st.leaf, st.leafDark, st.pen);

@@ -18,7 +18,11 @@ Style::Style(const CreatureLook &look)
       mark(seedOf(look.name, look.number, 0x3A4C)), fx(seedOf(look.name, look.number, 0xEFFEC7))
 {
     kind = kindOf(look.type);
-    body = look.body.trimmed().toLower();
+    plan = look.plan.isEmpty() ? QStringLiteral("quadruped") : look.plan;
+    pose = look.pose.isEmpty() ? QStringLiteral("standing") : look.pose;
+    legs = std::clamp(look.legs, 0, 8);
+    wings = std::clamp(look.wings, 0, 4);
+    features = look.features;
 
     Rng colours(seedOf(look.name, look.number, 0xC0104));
     bool known = false;
@@ -43,6 +47,10 @@ Style::Style(const CreatureLook &look)
 
     accent = kindAccent(kind);
     accent2 = kindAccent2(kind);
+    bool accentKnown = false;
+    const QColor given = colourWord(look.accent, &accentKnown);
+    if (!look.accent.isEmpty() && accentKnown)
+        accent = given;
     // Markings: the type's accent when it stands out against the body, else a darker shade.
     const double hueGap = std::abs(accent.hueF() - main.hueF());
     const bool accentStands = accent.saturationF() > 0.3 && std::min(hueGap, 1.0 - hueGap) > 0.12;
@@ -52,6 +60,8 @@ Style::Style(const CreatureLook &look)
         markColour = accentStands ? accent : QColor(0xA8A4A0);
     else
         markColour = (accentStands && colours.chance(0.5)) ? accent : darken(main, 0.3);
+    if (accentKnown && !look.accent.isEmpty())
+        markColour = accent;
 
     static const QRgb irises[] = {0x2A1E18, 0x1E2A48, 0x2E4A1E, 0x4A1E3A, 0x3A2A10};
     iris = QColor(irises[colours.below(5)]);
@@ -74,22 +84,45 @@ Style::Style(const CreatureLook &look)
         leaf = kindAccent(kind);
     leafDark = darken(leaf, 0.4);
 
-    // Features.
+    // Features: the face varies with the hash, the parts come from the drawing block.
     Rng f = detail.fork(7);
     const int eyePick = f.below(100);
     eyeStyle = eyePick < 34 ? 0 : eyePick < 58 ? 1 : eyePick < 72 ? 2 : eyePick < 84 ? 3 : 4;
-    const int countPick = f.below(100);
-    eyeCount = countPick < 7 ? 1 : countPick < 12 ? 3 : 2;
+    eyeCount = has("oneeye") ? 1 : 2;
     mouth = f.below(5);
     cheeks = f.chance(0.35);
     marking = mark.below(5);
+    if (has("scales") || has("plates") || has("feathers") || has("shaggy"))
+        marking = marking == 2 ? 2 : 0; // the texture is the marking
+    if (has("mask"))
+        marking = 3;
+    else if (marking == 3)
+        marking = 1;
     bellyPatch = mark.chance(0.55);
-    ears = f.below(6);
-    horns = f.chance(0.45) ? 1 + f.below(4) : 0;
-    crest = f.chance(0.45) ? 1 + f.below(3) : 0;
-    if (horns != 0 && crest != 0 && f.chance(0.6))
-        crest = 0;
-    tail = f.below(6);
+    static const QStringList furred = {"quadruped", "grazer", "heavy", "longneck", "biped"};
+    const int earPick = f.below(3);
+    if (has("longears"))
+        ears = 3;
+    else if (furred.contains(plan) && !has("fins"))
+        ears = earPick == 0 ? 1 : earPick == 1 ? 2 : 4;
+    else if (has("fins") && (plan == QLatin1String("biped") || plan == QLatin1String("serpent")))
+        ears = 5;
+    else
+        ears = 0;
+    if (plan == QLatin1String("grazer") && ears == 4)
+        ears = 1;
+    const int hornPick = f.below(3);
+    horns = has("antlers") ? 4 : has("horns") ? 1 + hornPick : 0;
+    crest = has("crest") ? (f.chance(0.5) ? 1 : 3) : 0;
+    const int tailPick = f.below(3);
+    if (has("bushytail"))
+        tail = 1;
+    else if (has("longtail"))
+        tail = tailPick == 0 ? 2 : 4;
+    else if (has("tail"))
+        tail = tailPick == 0 ? 0 : tailPick == 1 ? 3 : 5;
+    else
+        tail = -1;
 
     const double h = std::clamp(double(look.heightCm > 0 ? look.heightCm : 80), 5.0, 5000.0);
     scale = 0.70 + 0.30 * std::clamp((std::log10(h) - 1.0) / 1.6, 0.0, 1.0);
@@ -101,6 +134,8 @@ Style::Style(const CreatureLook &look)
     // Yellow long-eared figures go without cheek blush.
     if (main.hueF() > 0.1 && main.hueF() < 0.2 && (ears == 1 || ears == 3))
         cheeks = false;
+    if (has("mask"))
+        markColour = accentKnown && !look.accent.isEmpty() ? accent : darken(main, 0.45);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -529,6 +564,8 @@ void drawHeadFront(QPainter &p, const Style &st, const QPointF &c, double r, dou
 
 QPointF drawTail(QPainter &p, const Style &st, const QPointF &a, double size)
 {
+    if (st.tail < 0)
+        return a;
     const double s = size / 60.0;
     auto P = [&](double x, double y) { return a + QPointF(x * s, y * s); };
     switch (st.tail) {

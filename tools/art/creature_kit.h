@@ -21,7 +21,11 @@ struct Style {
     Rng mark;   // markings
     Rng fx;     // type effects
     Kind kind = Kind::Field;
-    QString body;
+    QString plan, pose;
+    int legs = 4, wings = 0;
+    QStringList features;
+    bool has(const char *feature) const { return features.contains(QLatin1String(feature)); }
+    bool isPose(const char *name) const { return pose == QLatin1String(name); }
 
     QColor main, far, outline, belly, markColour, accent, accent2, iris, horn, beak, leaf, leafDark;
     double pen = 2.6;
@@ -35,7 +39,7 @@ struct Style {
     int ears = 0;  // 0 none, 1 pointy, 2 round, 3 long, 4 floppy, 5 fins
     int horns = 0; // 0 none, 1 single, 2 pair, 3 curled, 4 antlers
     int crest = 0; // 0 none, 1 tuft, 2 spikes, 3 plume
-    int tail = 0;  // 0 curl, 1 bushy, 2 whip with tip, 3 pom, 4 banded taper, 5 club
+    int tail = 0;  // -1 none, 0 curl, 1 bushy, 2 whip with tip, 3 pom, 4 banded taper, 5 club
     double scale = 1.0;
     bool mirror = false;
 };
@@ -50,6 +54,9 @@ struct Figure {
     QVector<QPointF> feet;
     QVector<QPointF> back; // points along the back, for crystals and leaves
     bool floating = false;
+    QPointF head; // head centre and radius, for the head features
+    double headR = 0;
+    QPainterPath headPath;
     std::function<bool(const QPointF &)> occupied; // true where the figure is drawn
     void add(const QPainterPath &p)
     {
@@ -100,14 +107,55 @@ void drawBodyPart(QPainter &p, const Style &st, const QPainterPath &part, const 
 void drawBackEffects(QPainter &p, const Style &st, const Figure &fig);
 void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig);
 
+// Shapes and heads shared by the builds.
+QPainterPath bodyBlob(const QPointF &c, double rx, double ry, double expo, double hump,
+                      double humpAt, double sag, double widenBottom = 0.0);
+QPainterPath headShape(const QPointF &c, double r, int shape);
+// A head seen three-quarters from the right (snout 0 none, 1 short, 2 long) or from the front;
+// both draw the head features of the drawing block and record the head in `fig`.
+void drawSideHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double R, int shape,
+                  int snout);
+void drawFrontHead(QPainter &p, Style &st, Figure &fig, const QPointF &hc, double R, int shape);
+
+// Features of the drawing block that sit on any figure. Behind the head: hood, mane. In front:
+// whiskers, tusks, trunk, beard, antennae, veil (facing 0 front view, 1 turned right).
+void drawHeadExtrasBehind(QPainter &p, const Style &st, const QPointF &hc, double R, double facing);
+void drawHeadExtrasFront(QPainter &p, const Style &st, Figure &fig, const QPointF &hc, double R,
+                         double facing, int snout);
+// Coat textures clipped to a body part: scales, plates, feathers, shaggy strands.
+void drawCoat(QPainter &p, const Style &st, const QPainterPath &part);
+// A shaggy outline: the path with tufts standing out of it.
+QPainterPath shaggyOutline(const QPainterPath &path, double tuft, int count);
+// Along the back (points from tail end to head end, `up` the outward direction): spikes,
+// plates, a fin, a shell, leaves, flowers.
+void drawBackFeatures(QPainter &p, const Style &st, Figure &fig, const QVector<QPointF> &back,
+                      const QPointF &up, double size);
+// A pair (or two pairs) of wings from a root, drawn on the far side (behind) or near side.
+void drawWings(QPainter &p, const Style &st, Figure &fig, const QPointF &root, double span,
+               bool farSide, bool raised);
+// A pincer claw pointing at angleDeg.
+void drawPincer(QPainter &p, const Style &st, const QPointF &base, double size, double angleDeg);
+// A stinger at the tail tip, pointing at angleDeg.
+void drawStinger(QPainter &p, const Style &st, const QPointF &tip, double size, double angleDeg);
+
 // The builds; each draws facing right and reports its anchors.
-Figure drawQuadruped(QPainter &p, Style &st);
+Figure drawBeast(QPainter &p, Style &st); // quadruped, grazer, heavy, longneck
 Figure drawBiped(QPainter &p, Style &st);
 Figure drawSerpent(QPainter &p, Style &st);
+Figure drawWorm(QPainter &p, Style &st);
 Figure drawBird(QPainter &p, Style &st);
 Figure drawFish(QPainter &p, Style &st);
-Figure drawInsect(QPainter &p, Style &st);
+Figure drawWhale(QPainter &p, Style &st);
+Figure drawJelly(QPainter &p, Style &st);
+Figure drawBug(QPainter &p, Style &st); // insect, beetle
+Figure drawSpider(QPainter &p, Style &st);
+Figure drawCrab(QPainter &p, Style &st);
 Figure drawFloater(QPainter &p, Style &st);
+Figure drawSpirit(QPainter &p, Style &st);
 Figure drawPlant(QPainter &p, Style &st);
+Figure drawFlower(QPainter &p, Style &st);
+Figure drawShrub(QPainter &p, Style &st);
+Figure drawStone(QPainter &p, Style &st);
+Figure drawCrystal(QPainter &p, Style &st);
 
 } // namespace art::detail

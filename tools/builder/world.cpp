@@ -28,8 +28,6 @@ const QStringList kTypes = {
         QStringLiteral("Рудный"),   QStringLiteral("Сумрачный"), QStringLiteral("Звёздный"),
         QStringLiteral("Болотный"), QStringLiteral("Песчаный"),
 };
-const QStringList kBodies = {"quadruped", "biped",  "serpent", "bird",
-                             "fish",      "insect", "floater", "plant"};
 const QStringList kColours = {"red",    "orange", "yellow", "green", "teal",  "blue",
                               "purple", "pink",   "brown",  "grey",  "white", "black"};
 
@@ -82,6 +80,81 @@ QStringList readPage(const QString &path, QStringList *errors)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
+// The drawing blocks: one per creature, each field checked against the words the art knows.
+void readDrawings(const QString &contentDir, QHash<int, Creature> *byNumber, QStringList *errors)
+{
+    const QStringList files =
+            QDir(contentDir + QStringLiteral("/drawing"))
+                    .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    static const QRegularExpression number(QStringLiteral("^\\d{3}$"));
+    static const QRegularExpression digit(QStringLiteral("^\\d$"));
+    const QStringList fields = {"plan", "pose", "legs", "wings", "features", "accent", "note"};
+    QHash<int, QString> seen;
+    for (const QString &file : files) {
+        for (const Block &b : readBlocks(contentDir, QStringLiteral("drawing/") + file, errors)) {
+            const int n = b.header.toInt();
+            if (!number.match(b.header).hasMatch() || n < 1 || n > kCreatures) {
+                errors->append(QStringLiteral("%1: a drawing block's header is a creature's "
+                                              "number, 001 to 251")
+                                       .arg(b.where()));
+                continue;
+            }
+            if (seen.contains(n)) {
+                errors->append(QStringLiteral("%1: number %2 is given twice (also %3)")
+                                       .arg(b.where(), b.header, seen.value(n)));
+                continue;
+            }
+            seen.insert(n, b.where());
+            // "accent" is the one optional field.
+            Block checked = b;
+            if (!checked.has("accent"))
+                checked.fields.append({QStringLiteral("accent"), QStringLiteral("-")});
+            require(checked, fields, errors);
+            oneOf(b, "plan", art::bodyPlans(), errors);
+            oneOf(b, "pose", art::bodyPoses(), errors);
+            if (b.has("accent"))
+                oneOf(b, "accent", kColours, errors);
+            const QString legs = b.value("legs"), wings = b.value("wings");
+            if (b.has("legs") && (!digit.match(legs).hasMatch() || legs.toInt() > 8))
+                errors->append(
+                        QStringLiteral("%1: field \"legs\" is a whole number 0 to 8, not \"%2\"")
+                                .arg(b.where(), legs));
+            if (b.has("wings") && !QStringList{"0", "2", "4"}.contains(wings))
+                errors->append(QStringLiteral("%1: field \"wings\" is 0, 2 or 4, not \"%2\"")
+                                       .arg(b.where(), wings));
+            QStringList features;
+            const QString list = b.value("features");
+            if (list != QLatin1String("none")) {
+                for (const QString &word : list.split(QLatin1Char(','))) {
+                    const QString f = word.trimmed();
+                    if (!art::bodyFeatures().contains(f))
+                        errors->append(QStringLiteral("%1: field \"features\": \"%2\" is not a "
+                                                      "known feature")
+                                               .arg(b.where(), f));
+                    else if (!features.contains(f))
+                        features.append(f);
+                }
+            }
+            QByteArray encoded;
+            if (b.value("note").size() > 80 || !glim::encode1251(b.value("note"), &encoded))
+                errors->append(QStringLiteral("%1: field \"note\" is at most 80 characters of "
+                                              "Windows-1251")
+                                       .arg(b.where()));
+            auto it = byNumber->find(n);
+            if (it == byNumber->end())
+                continue; // the missing creature is reported on its own
+            it->drawing = {b.value("plan"), b.value("pose"),   legs.toInt(),    wings.toInt(),
+                           features,        b.value("accent"), b.value("note"), b.where()};
+        }
+    }
+    for (auto it = byNumber->cbegin(); it != byNumber->cend(); ++it) {
+        if (!seen.contains(it.key()))
+            errors->append(QStringLiteral("drawing: no drawing block for creature %1 (%2)")
+                                   .arg(it.key(), 3, 10, QLatin1Char('0'))
+                                   .arg(it->where));
+    }
+}
+
 } // namespace
 
 World loadWorld(const QString &contentDir, QStringList *errors)
@@ -96,9 +169,8 @@ World loadWorld(const QString &contentDir, QStringList *errors)
     static const QRegularExpression number(QStringLiteral("^\\d{3}$"));
     static const QRegularExpression whole(QStringLiteral("^\\d+$"));
     static const QRegularExpression decimal(QStringLiteral("^\\d+(,\\d+)?$"));
-    const QStringList creatureFields = {"name", "english", "japanese", "evolutions",
-                                        "type", "height",  "weight",   "description",
-                                        "body", "colour",  "cry"};
+    const QStringList creatureFields = {"name",   "english", "japanese",    "evolutions", "type",
+                                        "height", "weight",  "description", "colour",     "cry"};
     for (const QString &file : files) {
         for (const Block &b : readBlocks(contentDir, QStringLiteral("creatures/") + file, errors)) {
             const int n = b.header.toInt();
@@ -112,8 +184,10 @@ World loadWorld(const QString &contentDir, QStringList *errors)
                                        .arg(b.where(), b.header, byNumber.value(n).where));
                 continue;
             }
-            require(b, creatureFields, errors);
-            oneOf(b, "body", kBodies, errors);
+            // The old picture build gave way to the drawing blocks; it is passed over if present.
+            Block fields = b;
+            fields.fields.removeIf([](const auto &f) { return f.first == QLatin1String("body"); });
+            require(fields, creatureFields, errors);
             oneOf(b, "colour", kColours, errors);
             oneOf(b, "cry", {"yes", "no"}, errors);
             for (const QString &t : b.value("type").split(QStringLiteral(" / "))) {
@@ -138,12 +212,12 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             c.height = b.value("height");
             c.weight = b.value("weight");
             c.description = b.value("description");
-            c.body = b.value("body");
             c.colour = b.value("colour");
             c.cry = b.value("cry") == QLatin1String("yes");
             byNumber.insert(n, c);
         }
     }
+    readDrawings(contentDir, &byNumber, errors);
     for (int n = 1; n <= kCreatures; ++n) {
         if (byNumber.contains(n))
             world.creatures.append(byNumber.value(n));
@@ -413,19 +487,25 @@ QByteArray png(const QImage &image)
     return bytes;
 }
 
+} // namespace
+
 art::CreatureLook lookOf(const Creature &c)
 {
     art::CreatureLook look;
     look.number = c.number;
     look.name = c.name;
     look.type = c.type.section(QStringLiteral(" / "), 0, 0);
-    look.body = c.body;
     look.colour = c.colour;
     look.heightCm = c.height.toInt();
+    look.plan = c.drawing.plan;
+    look.pose = c.drawing.pose;
+    look.legs = c.drawing.legs;
+    look.wings = c.drawing.wings;
+    look.features = c.drawing.features;
+    look.accent = c.drawing.accent;
+    look.body = art::buildOfPlan(c.drawing.plan);
     return look;
 }
-
-} // namespace
 
 Pack planPack(const World &world, QStringList *errors)
 {

@@ -2,6 +2,8 @@
 // The world as the content source describes it, checked for everything the program could not
 // show, and planned into the files of the data folder.
 
+#include "art.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,11 +12,22 @@
 
 namespace pack {
 
+// How a creature's picture is drawn: its block in drawing/*.txt.
+struct Drawing {
+    QString plan, pose;
+    int legs = 0, wings = 0;
+    QStringList features; // empty for "none"
+    QString accent;       // a colour word or empty
+    QString note;         // what the picture must show, in words
+    QString where;
+};
+
 struct Creature {
     int number = 0;
-    QString name, english, japanese, evolutions, type, height, weight, description, body, colour;
+    QString name, english, japanese, evolutions, type, height, weight, description, colour;
     bool cry = false;
     QString where;
+    Drawing drawing;
 };
 
 struct Region {
@@ -43,7 +56,7 @@ struct World {
 inline constexpr int kCreatures = 251;
 inline constexpr int kFirstRegion = 151;
 
-// Reads content/ (creatures/*.txt, regions.txt, lists.txt, badges.txt, balls.txt, help.txt,
+// Reads content/ (creatures/*.txt, drawing/*.txt, regions.txt, lists.txt, badges.txt, balls.txt, help.txt,
 // about.txt); each fault goes to `errors` naming its file and item.
 World loadWorld(const QString &contentDir, QStringList *errors);
 
@@ -61,6 +74,9 @@ struct Pack {
     QStringList ballRows;  // the 20 rows of the ball list
     const PackFile *find(const QString &path) const;
 };
+
+// What the picture generator is given for a creature.
+art::CreatureLook lookOf(const Creature &c);
 
 // Every file of the data folder, in memory. Text is Windows-1251 with CR LF.
 Pack planPack(const World &world, QStringList *errors);
