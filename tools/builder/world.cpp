@@ -553,7 +553,7 @@ Pack planPack(const World &world, QStringList *errors)
         const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
         add(QStringLiteral("ppd/%1.glm").arg(key), png(art::creaturePicture(lookOf(c))));
         if (c.cry)
-            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c)));
+            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c), c.description));
     }
     add(QStringLiteral("ppd/r1.glm"), png(art::regionPicture(1)));
     add(QStringLiteral("ppd/r2.glm"), png(art::regionPicture(2)));
