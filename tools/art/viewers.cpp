@@ -288,6 +288,32 @@ void drawWickerBall(QPainter &p, const QPointF &c, double R, const QColor &colou
                    rowLat(j) + 5.5 * deg, R * 0.06);
         }
     }
+    // A cord of bast round the middle, tied at the front with a wooden toggle.
+    const QColor bast = lighten(mix(colour, QColor(0xE8, 0xD0, 0x90), 0.6), 0.1);
+    QPainterPath cord;
+    for (int i = 0; i <= 60; ++i) {
+        const Seen s = project(0, (-90 + i * 3) * deg);
+        if (i == 0)
+            cord.moveTo(s.at);
+        else
+            cord.lineTo(s.at);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(darken(bast, 0.5), R * 0.13, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(cord);
+    p.setPen(QPen(bast, R * 0.09, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(cord);
+    p.setPen(QPen(darken(bast, 0.35), R * 0.012));
+    for (int i = -26; i <= 26; ++i) { // the twist of the cord
+        const Seen s = project(0, i * 3.3 * deg);
+        p.drawLine(s.at + QPointF(-R * 0.025, -R * 0.04), s.at + QPointF(R * 0.025, R * 0.04));
+    }
+    const QPointF toggle = project(0, 0).at;
+    p.setPen(QPen(darken(colour, 0.6), R * 0.02));
+    p.setBrush(lighten(colour, 0.15));
+    p.drawRoundedRect(QRectF(toggle.x() - R * 0.2, toggle.y() - R * 0.07, R * 0.4, R * 0.14),
+                      R * 0.07, R * 0.07);
+
     // Roundness: light from the upper left, shade at the rim.
     QRadialGradient shade(c + QPointF(-R * 0.3, -R * 0.35), R * 1.45);
     shade.setColorAt(0, QColor(255, 240, 210, 60));
