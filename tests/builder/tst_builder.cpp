@@ -17,6 +17,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <tuple>
 
 using namespace pack;
@@ -172,6 +174,84 @@ void writeSheets(const QList<Creature> &creatures, const QList<QImage> &pictures
     }
 }
 
+// The shipped content copied to `dir`, with `file` (relative) rewritten by `edit`.
+void copyContent(const QString &dir, const QString &file,
+                 const std::function<QString(QString)> &edit)
+{
+    const QDir from(shippedContent());
+    for (const QString &f : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(f), dir + '/' + f);
+    QDir(dir).mkdir("creatures");
+    for (const QString &f : QDir(from.filePath("creatures")).entryList(QDir::Files))
+        QFile::copy(from.filePath("creatures/" + f), dir + "/creatures/" + f);
+    QFile in(dir + '/' + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QString text = edit(QString::fromUtf8(in.readAll()));
+    in.close();
+    QFile out(dir + '/' + file);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text.toUtf8());
+}
+
+// A cry's samples, -1..1, from a 16-bit mono wave file.
+QVector<double> samplesOf(const QByteArray &wav)
+{
+    const glim::WavInfo info = glim::parseWav(wav);
+    QVector<double> out;
+    for (qint64 i = 0; i < info.frames(); ++i)
+        out.append(qFromLittleEndian<qint16>(wav.constData() + info.dataOffset + 2 * i) / 32768.0);
+    return out;
+}
+
+// Loudness as the program's cries are levelled: K-weighted (a +4 dB shelf at 1.68 kHz, a
+// high-pass at 38 Hz), then the RMS of the 20 ms blocks within 20 dB of the loudest, in dB.
+double voicedLoudnessDb(const QVector<double> &samples, int rate)
+{
+    struct Section {
+        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        double step(double x)
+        {
+            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = x;
+            y2 = y1;
+            y1 = y;
+            return y;
+        }
+    };
+    const double pi = 3.14159265358979323846;
+    const double A = std::pow(10.0, 4.0 / 40), ws = 2 * pi * 1681.97 / rate;
+    const double cs = std::cos(ws), ss = 2 * std::sqrt(A) * std::sin(ws) / (2 * 0.7071);
+    const double s0 = (A + 1) - (A - 1) * cs + ss;
+    Section shelf{A * ((A + 1) + (A - 1) * cs + ss) / s0, -2 * A * ((A - 1) + (A + 1) * cs) / s0,
+                  A * ((A + 1) + (A - 1) * cs - ss) / s0, 2 * ((A - 1) - (A + 1) * cs) / s0,
+                  ((A + 1) - (A - 1) * cs - ss) / s0};
+    const double wh = 2 * pi * 38.14 / rate, ch = std::cos(wh), ah = std::sin(wh) / (2 * 0.5);
+    Section cut{(1 + ch) / 2 / (1 + ah), -(1 + ch) / (1 + ah), (1 + ch) / 2 / (1 + ah),
+                -2 * ch / (1 + ah), (1 - ah) / (1 + ah)};
+    const int block = rate / 50;
+    QVector<double> energy;
+    double e = 0;
+    for (int i = 0; i < samples.size(); ++i) {
+        const double k = cut.step(shelf.step(samples[i]));
+        e += k * k;
+        if ((i + 1) % block == 0) {
+            energy.append(e / block);
+            e = 0;
+        }
+    }
+    const double loudest = *std::max_element(energy.begin(), energy.end());
+    double sum = 0;
+    int count = 0;
+    for (double b : energy) {
+        if (b >= loudest / 100) {
+            sum += b;
+            ++count;
+        }
+    }
+    return 10 * std::log10(sum / count);
+}
+
 } // namespace
 
 class TestBuilder : public QObject
@@ -185,6 +265,13 @@ private slots:
     void pairingRefusesAListingOutOfOrder();
     void shippedWorld();
     void picturesOfUnrelatedCreaturesDiffer();
+    void regionFiguresAreMedians_data();
+    void regionFiguresAreMedians();
+    void leaderFields_data();
+    void leaderFields();
+    void criesAreEquallyLoud();
+    void cryFollowsTheText_data();
+    void cryFollowsTheText();
 };
 
 void TestBuilder::blockFormat_data()
@@ -486,6 +573,175 @@ void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
                          .arg(d, 0, 'f', 4);
     }
     QVERIFY2(close.isEmpty(), qPrintable(close.join('\n')));
+}
+
+void TestBuilder::regionFiguresAreMedians_data()
+{
+    // The second section holds two creatures: 79 and 80 cm, 13,0 and 13,5 kg. The median of an
+    // even count is the mean of the middle two, rounded half up: 80 cm and 13,3 kg.
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("error"); // empty: accepted
+    QTest::newRow("medians") << "80"
+                             << "13,3"
+                             << "2 глимлинга"
+                             << "";
+    QTest::newRow("rounded down") << "80"
+                                  << "13,2"
+                                  << "2 глимлинга"
+                                  << "median";
+    QTest::newRow("height truncated") << "79"
+                                      << "13,3"
+                                      << "2 глимлинга"
+                                      << "median";
+    QTest::newRow("mean, not median") << "80"
+                                      << "20,0"
+                                      << "2 глимлинга"
+                                      << "median";
+    QTest::newRow("wrong count") << "80"
+                                 << "13,3"
+                                 << "3 глимлинга"
+                                 << "should count 2";
+}
+
+void TestBuilder::regionFiguresAreMedians()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(QString, count);
+    QFETCH(QString, error);
+    World world;
+    const auto creature = [](int number, const QString &h, const QString &w) {
+        Creature c;
+        c.number = number;
+        c.height = h;
+        c.weight = w;
+        return c;
+    };
+    world.creatures = {creature(1, "30", "2,5"), creature(kFirstRegion + 1, "80", "13,5"),
+                       creature(kFirstRegion + 2, "79", "13")};
+    world.regions[0].height = "30";
+    world.regions[0].weight = "2,5";
+    world.regions[0].evolutions = "1 глимлинг";
+    world.regions[1].height = height;
+    world.regions[1].weight = weight;
+    world.regions[1].evolutions = count;
+    QStringList errors;
+    checkRegions(world, &errors);
+    if (error.isEmpty())
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    else
+        QVERIFY2(anyContains(errors, error) && anyContains(errors, "[second]"),
+                 qPrintable(errors.join('\n')));
+    QVERIFY2(!anyContains(errors, "[first]"), qPrintable(errors.join('\n')));
+}
+
+void TestBuilder::leaderFields_data()
+{
+    // Each case rewrites the shipped badge list.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no gender") << "gender: f\nage: old\n"
+                               << "age: old\n"
+                               << "[0]: missing field \"gender\"";
+    QTest::newRow("no age") << "gender: f\nage: old\n"
+                            << "gender: f\n"
+                            << "[0]: missing field \"age\"";
+    QTest::newRow("unknown gender") << "gender: f\nage: old\n"
+                                    << "gender: w\nage: old\n"
+                                    << "\"w\" is not a known gender";
+    QTest::newRow("unknown age") << "gender: f\nage: old\n"
+                                 << "gender: f\nage: elderly\n"
+                                 << "\"elderly\" is not a known age";
+}
+
+void TestBuilder::leaderFields()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    copyContent(dir.path(), "badges.txt", [&](QString text) {
+        const qsizetype at = text.indexOf(from);
+        return at < 0 ? text : text.replace(at, from.size(), to);
+    });
+    QStringList errors;
+    loadWorld(dir.path(), &errors);
+    QVERIFY2(anyContains(errors, error) && anyContains(errors, "badges.txt"),
+             qPrintable(errors.join('\n')));
+}
+
+void TestBuilder::criesAreEquallyLoud()
+{
+    // Every cry the pack ships: read as the sound button reads it, under two seconds, at -20 dB
+    // by the loudness measure within a decibel, and no peak above -1 dBFS.
+    QStringList errors;
+    const World world = loadWorld(shippedContent(), &errors);
+    const Pack pack = planPack(world, &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QStringList faults;
+    for (const Creature &c : world.creatures) {
+        const PackFile *cry =
+                pack.find(QStringLiteral("dns/%1.glm").arg(c.number, 3, 10, QLatin1Char('0')));
+        if (!cry)
+            continue;
+        const glim::WavInfo wav = glim::parseWav(cry->bytes);
+        if (!wav.ok() || wav.channels != 1 || wav.sample != glim::WavInfo::Sample::Int16) {
+            faults << c.name + ": " + wav.error;
+            continue;
+        }
+        const QVector<double> samples = samplesOf(cry->bytes);
+        const double seconds = double(samples.size()) / wav.sampleRate;
+        const double loudness = voicedLoudnessDb(samples, wav.sampleRate);
+        double peak = 0;
+        for (double v : samples)
+            peak = std::max(peak, std::abs(v));
+        if (seconds <= 0.2 || seconds >= 2.0 || std::abs(loudness + 20.0) > 1.0
+            || peak > std::pow(10.0, -1.0 / 20))
+            faults << QStringLiteral("%1: %2 s, %3 dB, peak %4 dBFS")
+                              .arg(c.name)
+                              .arg(seconds, 0, 'f', 2)
+                              .arg(loudness, 0, 'f', 1)
+                              .arg(20 * std::log10(peak), 0, 'f', 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestBuilder::cryFollowsTheText_data()
+{
+    // The same small creature, told about in different words.
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<double>("shortest"); // seconds
+    QTest::addColumn<double>("longest");
+    QTest::newRow("a song") << "По вечерам он долго поёт, и песня слышна за рекой." << 1.2 << 2.0;
+    QTest::newRow("a drawn-out howl") << "Зимой он протяжно воет на луну." << 1.2 << 2.0;
+    QTest::newRow("a squeak") << "Испугавшись, он тонко пищит." << 0.2 << 0.9;
+    QTest::newRow("no word for the voice") << "Он живёт под корнями старых дубов." << 0.2 << 2.0;
+}
+
+void TestBuilder::cryFollowsTheText()
+{
+    QFETCH(QString, description);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+    art::CreatureLook look;
+    look.number = 7;
+    look.name = QStringLiteral("Тестёныш");
+    look.type = QStringLiteral("Лесной");
+    look.heightCm = 40;
+    // Several creatures, so that one lucky draw of the rhythm does not pass for the rule.
+    for (int n = 1; n <= 6; ++n) {
+        look.number = n;
+        const QByteArray cry = art::creatureCry(look, description);
+        const glim::WavInfo wav = glim::parseWav(cry);
+        QVERIFY2(wav.ok(), qPrintable(wav.error));
+        const double seconds = double(wav.frames()) / wav.sampleRate;
+        QVERIFY2(seconds >= shortest && seconds < longest,
+                 qPrintable(QStringLiteral("%1: %2 s").arg(n).arg(seconds)));
+        QVERIFY(std::abs(voicedLoudnessDb(samplesOf(cry), wav.sampleRate) + 20.0) <= 1.0);
+    }
 }
 
 QTEST_MAIN(TestBuilder)

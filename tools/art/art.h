@@ -57,15 +57,18 @@ QImage arrowFace();      // 10 x 11   (face of the scroll buttons)
 QImage aboutLogo();      // 235 x 246
 QByteArray cursorFile(); // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
 
-// Badge viewer: a leader portrait (fits 233 x 244) and a badge (fits 63 x 57).
-QImage leaderPortrait(int number, const QString &leaderName);
+// Badge viewer: a leader portrait (fits 233 x 244) and a badge (fits 63 x 57). The portrait
+// follows the leader's gender and age ("young", "adult" or "old").
+QImage leaderPortrait(int number, const QString &leaderName, bool female, const QString &age);
 QImage badgePicture(int number, const QString &shape, const QString &colour);
 
 // Ball viewer: a ball or category picture (fits 233 x 244).
 QImage ballPicture(int number, const QString &pattern, const QString &colour);
 
-// A creature's cry as a complete RIFF/WAVE file: PCM, 16-bit, mono, 22050 Hz, under 2 seconds.
-QByteArray creatureCry(const CreatureLook &look);
+// A creature's cry as a complete RIFF/WAVE file: PCM, 16-bit, mono, 22050 Hz, under 2 seconds,
+// all cries equally loud. What the description says of the voice (a song, a trill, a roar...)
+// sets the cry's length and character.
+QByteArray creatureCry(const CreatureLook &look, const QString &description);
 
 // A plain sine tone as a WAV file (used by tests of real playback).
 QByteArray toneWav(double frequencyHz, int milliseconds, int sampleRate = 22050);

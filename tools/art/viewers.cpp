@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace art {
 
@@ -216,6 +217,117 @@ int ballPattern(const QString &word)
     return Plain;
 }
 
+// A ball woven from twigs: upright ribs and the weavers that go over one rib and under the next,
+// seen a little from above so that the rows curve round the sphere.
+void drawWickerBall(QPainter &p, const QPointF &c, double R, const QColor &colour)
+{
+    const double tilt = 0.32; // radians
+    struct Seen {
+        QPointF at;
+        bool front;
+    };
+    const auto project = [&](double lat, double lon) {
+        const double x = std::cos(lat) * std::sin(lon), y = -std::sin(lat),
+                     z = std::cos(lat) * std::cos(lon);
+        const double y2 = y * std::cos(tilt) + z * std::sin(tilt);
+        const double z2 = -y * std::sin(tilt) + z * std::cos(tilt);
+        return Seen{c + QPointF(x * R, y2 * R), z2 > 0.02};
+    };
+    const double deg = kPi / 180.0;
+    const QColor twig = colour, gap = darken(colour, 0.72);
+    const QColor twigDark = darken(colour, 0.35), twigLight = lighten(colour, 0.35);
+    // Draws a run of the sphere's surface, front part only, as a twig: a dark edge, then the wood.
+    const auto strand = [&](const std::function<Seen(double)> &at, double from, double to,
+                            double width) {
+        QPainterPath path;
+        bool open = false;
+        for (int i = 0; i <= 48; ++i) {
+            const Seen s = at(from + (to - from) * i / 48.0);
+            if (!s.front) {
+                open = false;
+                continue;
+            }
+            if (open)
+                path.lineTo(s.at);
+            else
+                path.moveTo(s.at);
+            open = true;
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(twigDark, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(twig, width * 0.62, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(withAlpha(twigLight, 150), width * 0.2, Qt::SolidLine, Qt::RoundCap));
+        p.translate(-width * 0.12, -width * 0.12);
+        p.drawPath(path);
+        p.translate(width * 0.12, width * 0.12);
+    };
+
+    QPainterPath circle;
+    circle.addEllipse(c, R, R);
+    p.save();
+    p.setClipPath(circle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gap);
+    p.drawEllipse(c, R, R);
+    constexpr int ribs = 20, rows = 15;
+    const auto ribLon = [&](int k) { return (k * 360.0 / ribs) * deg; };
+    const auto rowLat = [&](int j) { return (-77.0 + j * 11.0) * deg; };
+    for (int k = 0; k < ribs; ++k)
+        strand([&](double lat) { return project(lat, ribLon(k)); }, -88 * deg, 88 * deg, R * 0.06);
+    for (int j = 0; j < rows; ++j)
+        strand([&](double lon) { return project(rowLat(j), lon); }, -180 * deg, 180 * deg,
+               R * 0.105);
+    // Where a rib lies over the weaver, it shows across it.
+    for (int j = 0; j < rows; ++j) {
+        for (int k = 0; k < ribs; ++k) {
+            if ((j + k) % 2 == 0)
+                continue;
+            strand([&](double lat) { return project(lat, ribLon(k)); }, rowLat(j) - 5.5 * deg,
+                   rowLat(j) + 5.5 * deg, R * 0.06);
+        }
+    }
+    // A cord of bast round the middle, tied at the front with a wooden toggle.
+    const QColor bast = lighten(mix(colour, QColor(0xE8, 0xD0, 0x90), 0.6), 0.1);
+    QPainterPath cord;
+    for (int i = 0; i <= 60; ++i) {
+        const Seen s = project(0, (-90 + i * 3) * deg);
+        if (i == 0)
+            cord.moveTo(s.at);
+        else
+            cord.lineTo(s.at);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(darken(bast, 0.5), R * 0.13, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(cord);
+    p.setPen(QPen(bast, R * 0.09, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(cord);
+    p.setPen(QPen(darken(bast, 0.35), R * 0.012));
+    for (int i = -26; i <= 26; ++i) { // the twist of the cord
+        const Seen s = project(0, i * 3.3 * deg);
+        p.drawLine(s.at + QPointF(-R * 0.025, -R * 0.04), s.at + QPointF(R * 0.025, R * 0.04));
+    }
+    const QPointF toggle = project(0, 0).at;
+    p.setPen(QPen(darken(colour, 0.6), R * 0.02));
+    p.setBrush(lighten(colour, 0.15));
+    p.drawRoundedRect(QRectF(toggle.x() - R * 0.2, toggle.y() - R * 0.07, R * 0.4, R * 0.14),
+                      R * 0.07, R * 0.07);
+
+    // Roundness: light from the upper left, shade at the rim.
+    QRadialGradient shade(c + QPointF(-R * 0.3, -R * 0.35), R * 1.45);
+    shade.setColorAt(0, QColor(255, 240, 210, 60));
+    shade.setColorAt(0.55, QColor(0, 0, 0, 0));
+    shade.setColorAt(1, QColor(20, 10, 0, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawEllipse(c, R, R);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(darken(colour, 0.6), std::max(0.8, R * 0.025)));
+    p.drawEllipse(c, R, R);
+}
+
 } // namespace
 
 QImage ballPicture(int number, const QString &pattern, const QString &colour)
@@ -237,7 +349,10 @@ QImage ballPicture(int number, const QString &pattern, const QString &colour)
     p.drawEllipse(QPointF(0, 0), R, R);
     p.restore();
     const int variant = int(mixBits(std::uint64_t(number) * 977u) % 18u);
-    drawBall(p, c, R, pictureColour(colour, number), ballPattern(pattern), variant);
+    if (pattern.trimmed().toLower() == QLatin1String("weave"))
+        drawWickerBall(p, c, R, pictureColour(colour, number));
+    else
+        drawBall(p, c, R, pictureColour(colour, number), ballPattern(pattern), variant);
     p.end();
     return img.convertToFormat(QImage::Format_RGB32);
 }
@@ -275,8 +390,20 @@ QPainterPath badgeShape(const QString &shape, const QPointF &c, double s, bool *
         const double r = s * 0.66;
         return dropPath(c + QPointF(0, 0.55 * r), r);
     }
-    if (w == QLatin1String("flame"))
-        return flamePath(P(0, 0.8), s * 1.45, s * 1.78, 0.06);
+    if (w == QLatin1String("flame")) { // three tongues over a round base, unlike the one-point drop
+        QPainterPath f;
+        f.moveTo(P(0, 1.0));
+        f.cubicTo(P(-0.72, 1.0), P(-0.98, 0.5), P(-0.86, 0.02));
+        f.cubicTo(P(-0.8, -0.3), P(-0.68, -0.5), P(-0.78, -0.8));
+        f.cubicTo(P(-0.42, -0.6), P(-0.3, -0.32), P(-0.3, -0.08));
+        f.cubicTo(P(-0.32, -0.5), P(-0.16, -0.8), P(0.04, -1.12));
+        f.cubicTo(P(0.14, -0.78), P(0.36, -0.52), P(0.32, -0.12));
+        f.cubicTo(P(0.44, -0.34), P(0.56, -0.5), P(0.66, -0.74));
+        f.cubicTo(P(1.0, -0.3), P(1.0, 0.45), P(0.62, 0.86));
+        f.cubicTo(P(0.46, 0.98), P(0.24, 1.0), P(0, 1.0));
+        f.closeSubpath();
+        return f;
+    }
     if (w == QLatin1String("bolt")) {
         *thin = true;
         return boltPath(c, s * 2.05, 0);
@@ -337,6 +464,19 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
     bool thin = false;
     const QPainterPath path = badgeShape(shape, c, 23.5, &thin);
     const QColor base = pictureColour(colour, number);
+    const QString kind = shape.trimmed().toLower();
+
+    // A white emblem would vanish on the white box: it sits on a pale ice-blue field.
+    if (isVeryLight(base)) {
+        QPainterPath field;
+        field.addRoundedRect(QRectF(3.5, 2.5, w - 7, h - 5), 9, 9);
+        QLinearGradient ice(0, 0, 0, h);
+        ice.setColorAt(0, QColor(0xCF, 0xE2, 0xF4));
+        ice.setColorAt(1, QColor(0x9E, 0xBE, 0xDE));
+        p.setPen(QPen(QColor(0x5E, 0x80, 0xA8), 1.2));
+        p.setBrush(ice);
+        p.drawPath(field);
+    }
 
     struct Metal {
         QRgb light, mid, dark;
@@ -371,7 +511,17 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
 
     p.save();
     p.setClipPath(path);
-    if (shape.trimmed().toLower() == QLatin1String("mountain")) { // snow on the high peak
+    if (kind == QLatin1String("flame")) { // the hot heart of the fire
+        const QPointF f = c + QPointF(0, 23.5 * 0.35);
+        QPainterPath heart;
+        heart.moveTo(f + QPointF(0, 12));
+        heart.cubicTo(f + QPointF(-11, 12), f + QPointF(-10, 0), f + QPointF(-3, -9));
+        heart.cubicTo(f + QPointF(-2, -3), f + QPointF(2, -4), f + QPointF(2, -13));
+        heart.cubicTo(f + QPointF(9, -5), f + QPointF(12, 10), f + QPointF(0, 12));
+        p.setBrush(withAlpha(QColor(0xFF, 0xE0, 0x70), 170));
+        p.drawPath(heart);
+    }
+    if (kind == QLatin1String("mountain")) { // snow on the high peak
         p.setBrush(QColor(0xFA, 0xFC, 0xFF));
         p.drawPath(polygonPath({c + QPointF(7.05, -22.3), c + QPointF(13, -10), c + QPointF(8, -12),
                                 c + QPointF(4, -8), c + QPointF(1, -12.5)}));
@@ -436,43 +586,65 @@ QImage badgePicture(int number, const QString &shape, const QString &colour)
 
 namespace {
 
+enum class Age { Young, Adult, Old };
+
 struct Person {
     QColor skin, hair, clothes, clothes2, backdrop, eyes;
     int hairStyle, clothesStyle, mouth, brows;
-    bool glasses, freckles, earrings, beard, headband;
+    bool glasses, freckles, earrings, beard, moustache, headband;
+    bool female;
+    Age age;
     double faceW, faceH, jaw;
 };
 
-Person personFor(int number, const QString &name)
+// Hair styles: 0 short, 1 long, 2 spiky, 3 bun, 4 ponytail, 5 curly, 6 cap, 7 thinning on top.
+// Who wears which follows the leader's gender and age; a captain or an admiral wears the cap.
+Person personFor(int number, const QString &name, bool female, Age age)
 {
     Rng r(seedOf(name, number, 0x1EAD37ULL));
     Person pr;
+    pr.female = female;
+    pr.age = age;
+    const bool old = age == Age::Old, young = age == Age::Young;
     static const QRgb skins[] = {0xFCE2CC, 0xF4CDA8, 0xE2B08A, 0xC68C62, 0x9E6A46, 0x7A4E32};
-    static const QRgb hairs[] = {0x1E1A1A, 0x3A2418, 0x6A4024, 0xA8642E, 0xE2BE6A,
-                                 0xC8C4C0, 0x3C5AA8, 0xC8508A, 0x2E8A80};
+    static const QRgb natural[] = {0x1E1A1A, 0x3A2418, 0x6A4024, 0xA8642E, 0xE2BE6A};
+    static const QRgb dyed[] = {0x3C5AA8, 0xC8508A, 0x2E8A80};
+    static const QRgb grey[] = {0xD8D6D2, 0xB8B6B4, 0xEEEDEA};
     static const QRgb clothes[] = {0xC83A3A, 0x3A6AC8, 0x3A9A5A, 0x8A4AB8, 0xE08A2A,
                                    0x2A3A5A, 0x6A6A72, 0xB8A070, 0x2E8A8A};
     static const QRgb backs[] = {0xDCEBFA, 0xFBE8D8, 0xE4F4DC, 0xEFE2F8, 0xFFF4CC, 0xE0F2F2};
     static const QRgb irises[] = {0x4A3020, 0x2A5A9A, 0x3A7A3A, 0x6A6A6A, 0x7A4A2A};
     pr.skin = QColor(skins[r.below(6)]);
-    const int hairPick = r.below(100);
-    pr.hair = QColor(hairs[hairPick < 85 ? r.below(6) : 6 + r.below(3)]);
+    const bool dyedHair = young && r.chance(0.2);
+    pr.hair = QColor(old ? grey[r.below(3)] : dyedHair ? dyed[r.below(3)] : natural[r.below(5)]);
     pr.clothes = QColor(clothes[r.below(9)]);
     pr.clothes2 = r.chance(0.5) ? QColor(0xF6, 0xF4, 0xEE) : darken(pr.clothes, 0.35);
     pr.backdrop = QColor(backs[r.below(6)]);
     pr.eyes = QColor(irises[r.below(5)]);
-    pr.hairStyle = r.below(7);
+    static const QList<int> womenYoung = {1, 4, 5, 0, 1, 4};
+    static const QList<int> women = {1, 3, 4, 5, 0, 3};
+    static const QList<int> womenOld = {3, 0, 5, 3};
+    static const QList<int> men = {0, 2, 5, 0, 6};
+    static const QList<int> menOld = {0, 7, 6, 5, 7};
+    const QList<int> &styles = female ? (young         ? womenYoung
+                                                 : old ? womenOld
+                                                       : women)
+                                      : (old ? menOld : men);
+    pr.hairStyle = styles.at(r.below(int(styles.size())));
+    if (name.startsWith(QStringLiteral("Адмирал ")) || name.startsWith(QStringLiteral("Капитан ")))
+        pr.hairStyle = 6;
     pr.clothesStyle = r.below(5);
     pr.mouth = r.below(3);
     pr.brows = r.below(3);
-    pr.glasses = r.chance(0.22);
-    pr.freckles = r.chance(0.2);
-    pr.earrings = r.chance(0.25);
-    pr.beard = r.chance(0.18) && hairPick < 85; // no beards in the bright dyed colours
-    pr.headband = !pr.glasses && r.chance(0.15);
-    pr.faceW = r.range(38, 46);
-    pr.faceH = r.range(46, 54);
-    pr.jaw = r.range(0.75, 0.95);
+    pr.glasses = r.chance(old ? 0.45 : young ? 0.1 : 0.2);
+    pr.freckles = !old && r.chance(young ? 0.3 : 0.12);
+    pr.earrings = r.chance(female ? 0.5 : old ? 0.0 : 0.06);
+    pr.beard = !female && !dyedHair && r.chance(old ? 0.6 : young ? 0.0 : 0.35);
+    pr.moustache = !female && !pr.beard && !young; // a grown man shows some hair on his face
+    pr.headband = !pr.glasses && !old && pr.hairStyle != 6 && r.chance(0.15);
+    pr.faceW = female ? r.range(37, 42) : r.range(41, 46);
+    pr.faceH = female ? r.range(46, 51) : r.range(48, 54);
+    pr.jaw = female ? r.range(0.7, 0.8) : r.range(0.84, 0.96);
     return pr;
 }
 
@@ -492,10 +664,13 @@ QPainterPath facePath(const QPointF &c, double w, double h, double jaw)
 
 } // namespace
 
-QImage leaderPortrait(int number, const QString &leaderName)
+QImage leaderPortrait(int number, const QString &leaderName, bool female, const QString &age)
 {
     constexpr int w = 220, h = 230;
-    const Person pr = personFor(number, leaderName);
+    const Age years = age == QLatin1String("old") ? Age::Old
+            : age == QLatin1String("young")       ? Age::Young
+                                                  : Age::Adult;
+    const Person pr = personFor(number, leaderName, female, years);
     Rng r(seedOf(leaderName, number, 0xFACE5ULL));
     QImage img = blankImage(w, h, Qt::white);
     QPainter p(&img);
@@ -552,7 +727,7 @@ QImage leaderPortrait(int number, const QString &leaderName)
     fillShaded(p, neck, darken(pr.skin, 0.06), skinLine, 2.0);
     fillShaded(p, body, pr.clothes, clothLine, 0);
     p.save();
-    p.setClipPath(body);
+    p.setClipPath(body, Qt::IntersectClip); // and still inside the card
     switch (pr.clothesStyle) {
     case 0: { // V-neck
         p.setBrush(pr.skin);
@@ -585,7 +760,7 @@ QImage leaderPortrait(int number, const QString &leaderName)
         p.drawPath(smoothClosed({QPointF(80, 162), QPointF(110, 176), QPointF(140, 162),
                                  QPointF(136, 178), QPointF(110, 190), QPointF(84, 178)}));
         p.drawPath(smoothClosed(
-                {QPointF(122, 180), QPointF(134, 182), QPointF(138, 222), QPointF(124, 220)}));
+                {QPointF(122, 180), QPointF(134, 182), QPointF(137, 212), QPointF(124, 210)}));
         break;
     }
     default: { // round neck with a stripe
@@ -631,8 +806,41 @@ QImage leaderPortrait(int number, const QString &leaderName)
         p.drawPath(face);
     }
 
-    // Eyes, brows, nose, mouth.
+    // Lines of age: folds beside the nose for the grown-up, and for the old also the forehead,
+    // the eye corners and the lower lids.
     const double ey = fc.y() - fh * 0.02;
+    if (pr.age != Age::Young) {
+        const bool old = pr.age == Age::Old;
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(withAlpha(skinLine, old ? 150 : 80), old ? 1.5 : 1.2));
+        for (int side = -1; side <= 1; side += 2) {
+            QPainterPath fold;
+            fold.moveTo(fc + QPointF(side * fw * 0.2, fh * 0.3));
+            fold.quadTo(fc + QPointF(side * fw * 0.36, fh * 0.5),
+                        fc + QPointF(side * fw * 0.3, fh * 0.68));
+            p.drawPath(fold);
+            if (!old)
+                continue;
+            for (int k = -1; k <= 1; ++k)
+                p.drawLine(QPointF(fc.x() + side * (fw * 0.4 + 11), ey + k * 3.2),
+                           QPointF(fc.x() + side * (fw * 0.4 + 16), ey + k * 4.6));
+            QPainterPath bag;
+            bag.moveTo(fc.x() + side * fw * 0.4 - 7, ey + 7);
+            bag.quadTo(fc.x() + side * fw * 0.4, ey + 10.5, fc.x() + side * fw * 0.4 + 7, ey + 7);
+            p.drawPath(bag);
+        }
+        if (old) {
+            for (int k = 0; k < 3; ++k) {
+                QPainterPath line;
+                const double y = fc.y() - fh * (0.4 + 0.1 * k);
+                line.moveTo(fc.x() - fw * (0.45 - 0.06 * k), y);
+                line.quadTo(fc.x(), y - 4, fc.x() + fw * (0.45 - 0.06 * k), y);
+                p.drawPath(line);
+            }
+        }
+    }
+
+    // Eyes, brows, nose, mouth.
     for (int side = -1; side <= 1; side += 2) {
         const QPointF e(fc.x() + side * fw * 0.4, ey);
         QPainterPath almond;
@@ -653,13 +861,19 @@ QImage leaderPortrait(int number, const QString &leaderName)
         lid.moveTo(e + QPointF(-9.5, 0.5));
         lid.cubicTo(e + QPointF(-5, -7.5), e + QPointF(5, -7.5), e + QPointF(9.5, 0.5));
         p.drawPath(lid);
+        if (pr.female) {
+            p.setPen(roundPen(QColor(0x2A, 0x1E, 0x1A), 1.6));
+            for (int k = 0; k < 2; ++k)
+                p.drawLine(e + QPointF(side * (8.5 - k * 3.2), -1.5 - k * 2.6),
+                           e + QPointF(side * (12 - k * 2.6), -4.5 - k * 3.6));
+        }
         // Brows: straight, arched or raised.
         QPainterPath brow;
         const double by = ey - 14 - (pr.brows == 2 ? 3 : 0);
         brow.moveTo(fc.x() + side * fw * 0.18, by + (pr.brows == 0 ? 1 : 2));
         brow.quadTo(fc.x() + side * fw * 0.42, by - (pr.brows == 1 ? 5 : 1),
                     fc.x() + side * fw * 0.66, by + 2);
-        p.setPen(roundPen(darken(pr.hair, 0.2), 3.4));
+        p.setPen(roundPen(darken(pr.hair, 0.2), pr.female ? 2.6 : 3.8));
         p.drawPath(brow);
     }
     QPainterPath nose;
@@ -667,12 +881,24 @@ QImage leaderPortrait(int number, const QString &leaderName)
     nose.quadTo(fc + QPointF(-6, fh * 0.3), fc + QPointF(1, fh * 0.34));
     p.setPen(roundPen(skinLine, 1.8));
     p.drawPath(nose);
+    if (pr.moustache || pr.beard) {
+        const QPointF m = fc + QPointF(0, fh * 0.45);
+        QPainterPath tache;
+        tache.moveTo(m + QPointF(0, -3));
+        tache.cubicTo(m + QPointF(-8, -7), m + QPointF(-16, -2), m + QPointF(-17, 5));
+        tache.cubicTo(m + QPointF(-10, 2), m + QPointF(-5, 3), m + QPointF(0, 2));
+        tache.cubicTo(m + QPointF(5, 3), m + QPointF(10, 2), m + QPointF(17, 5));
+        tache.cubicTo(m + QPointF(16, -2), m + QPointF(8, -7), m + QPointF(0, -3));
+        tache.closeSubpath();
+        fillShaded(p, tache, pr.hair, hairLine, 1.4);
+    }
     const QPointF mouth = fc + QPointF(0, fh * 0.58);
+    const QColor lips = pr.female ? QColor(0xB4, 0x3A, 0x4C) : QColor(0x8A, 0x3A, 0x3A);
     if (pr.mouth == 0) {
         QPainterPath m;
         m.moveTo(mouth + QPointF(-11, -2));
         m.quadTo(mouth + QPointF(0, 7), mouth + QPointF(11, -2));
-        p.setPen(roundPen(QColor(0x8A, 0x3A, 0x3A), 2.2));
+        p.setPen(roundPen(lips, pr.female ? 2.6 : 2.2));
         p.drawPath(m);
     } else if (pr.mouth == 1) {
         QPainterPath m;
@@ -685,7 +911,7 @@ QImage leaderPortrait(int number, const QString &leaderName)
         p.fillRect(QRectF(mouth.x() - 12, mouth.y() - 4, 24, 4.5), Qt::white);
         p.restore();
     } else {
-        p.setPen(roundPen(QColor(0x8A, 0x3A, 0x3A), 2.2));
+        p.setPen(roundPen(lips, pr.female ? 2.8 : 2.2));
         p.drawLine(mouth + QPointF(-8, 0), mouth + QPointF(8, -1));
     }
     p.setPen(Qt::NoPen);
@@ -767,6 +993,20 @@ QImage leaderPortrait(int number, const QString &leaderName)
         }
         fillShaded(p, ellipsePath(fc + QPointF(0, -fh * 0.78), fw * 0.8, fh * 0.3), pr.hair,
                    hairLine, 0);
+        break;
+    }
+    case 7: { // thinning on top: hair left above the ears, a shine on the crown
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 70));
+        p.drawEllipse(fc + QPointF(-fw * 0.25, -fh * 0.72), fw * 0.3, fh * 0.12);
+        for (int side = -1; side <= 1; side += 2) {
+            QPainterPath tuft = smoothClosed({fc + QPointF(side * fw * 1.08, fh * 0.02),
+                                              fc + QPointF(side * fw * 1.12, -fh * 0.42),
+                                              fc + QPointF(side * fw * 0.78, -fh * 0.74),
+                                              fc + QPointF(side * fw * 0.86, -fh * 0.36),
+                                              fc + QPointF(side * fw * 0.96, -fh * 0.1)});
+            fillShaded(p, tuft, pr.hair, hairLine, 2.0);
+        }
         break;
     }
     default: { // a cap

@@ -28,6 +28,7 @@ const QStringList kTypes = {
         QStringLiteral("Рудный"),   QStringLiteral("Сумрачный"), QStringLiteral("Звёздный"),
         QStringLiteral("Болотный"), QStringLiteral("Песчаный"),
 };
+const QStringList kAges = {"young", "adult", "old"};
 const QStringList kColours = {"red",    "orange", "yellow", "green", "teal",  "blue",
                               "purple", "pink",   "brown",  "grey",  "white", "black"};
 
@@ -46,8 +47,10 @@ QList<Block> readBlocks(const QString &dir, const QString &name, QStringList *er
     return parseBlocks(readUtf8(dir + QLatin1Char('/') + name, errors), name, errors);
 }
 
-// Every listed field must be there; returns false (and says which) when one is missing.
-bool require(const Block &b, const QStringList &fields, QStringList *errors)
+// Every listed field must be there; returns false (and says which) when one is missing. A field
+// in `optional` may be left out; any other field is unknown.
+bool require(const Block &b, const QStringList &fields, QStringList *errors,
+             const QStringList &optional = {})
 {
     bool ok = true;
     for (const QString &f : fields) {
@@ -57,7 +60,7 @@ bool require(const Block &b, const QStringList &fields, QStringList *errors)
         }
     }
     for (const auto &f : b.fields) {
-        if (!fields.contains(f.first))
+        if (!fields.contains(f.first) && !optional.contains(f.first))
             errors->append(QStringLiteral("%1: unknown field \"%2\"").arg(b.where(), f.first));
     }
     return ok;
@@ -266,7 +269,12 @@ World loadWorld(const QString &contentDir, QStringList *errors)
                             .arg(b.where()));
             continue;
         }
-        require(b, {"row", "english", "leader", "place", "glimlings", "shape", "colour"}, errors);
+        require(b,
+                {"row", "english", "leader", "gender", "age", "place", "glimlings", "shape",
+                 "colour"},
+                errors);
+        oneOf(b, "gender", {"f", "m"}, errors);
+        oneOf(b, "age", kAges, errors);
         const bool header = row == 0 || row == 10 || row == 16;
         const QString text = b.value("row");
         if (header != (text.startsWith(QLatin1String("--")) && text.endsWith(QLatin1String("--"))))
@@ -277,9 +285,18 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         if (text.size() > 25)
             errors->append(
                     QStringLiteral("%1: a list row holds at most 25 characters").arg(b.where()));
-        badges.insert(row,
-                      {row, text, b.value("english"), b.value("leader"), b.value("place"),
-                       b.value("glimlings"), b.value("shape"), b.value("colour")});
+        Badge badge;
+        badge.row = row;
+        badge.rowText = text;
+        badge.english = b.value("english");
+        badge.leader = b.value("leader");
+        badge.female = b.value("gender") == QLatin1String("f");
+        badge.age = b.value("age");
+        badge.place = b.value("place");
+        badge.glimlings = b.value("glimlings");
+        badge.shape = b.value("shape");
+        badge.colour = b.value("colour");
+        badges.insert(row, badge);
     }
     for (int row = 0; row <= 24; ++row) {
         if (row == 9 || row == 15)
@@ -325,8 +342,62 @@ World loadWorld(const QString &contentDir, QStringList *errors)
     return world;
 }
 
+namespace {
+
+// The median of whole numbers, rounded half up (the mean of the middle two for an even count).
+qint64 medianRoundedUp(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    if (n == 0)
+        return 0;
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2) + 1) / 2;
+}
+
+// "6,5" as 65 tenths; "6" as 60.
+qint64 tenths(const QString &decimal)
+{
+    const QStringList parts = decimal.split(QLatin1Char(','));
+    const QString fraction = (parts.value(1) + QStringLiteral("0")).left(1);
+    return parts.value(0).toLongLong() * 10 + fraction.toLongLong();
+}
+
+} // namespace
+
+void checkRegions(const World &world, QStringList *errors)
+{
+    // A section record shows the median height and weight of its creatures and their count, as
+    // its description says.
+    static const char *const names[] = {"[first]", "[second]"};
+    for (int i = 0; i < 2; ++i) {
+        const int first = i == 0 ? 1 : kFirstRegion + 1;
+        const int last = i == 0 ? kFirstRegion : kCreatures;
+        QList<qint64> heights, weights;
+        for (const Creature &c : world.creatures) {
+            if (c.number >= first && c.number <= last) {
+                heights.append(c.height.toLongLong());
+                weights.append(tenths(c.weight));
+            }
+        }
+        const Region &r = world.regions[i];
+        const qint64 h = medianRoundedUp(heights), w = medianRoundedUp(weights);
+        const QString height = QString::number(h);
+        const QString weight = QStringLiteral("%1,%2").arg(w / 10).arg(w % 10);
+        if (r.height != height || r.weight != weight)
+            errors->append(
+                    QStringLiteral("regions.txt %1: height and weight are %2 and %3, the "
+                                   "median of its creatures is %4 and %5")
+                            .arg(QLatin1String(names[i]), r.height, r.weight, height, weight));
+        const QString count = QString::number(heights.size());
+        if (r.evolutions.section(QLatin1Char(' '), 0, 0) != count)
+            errors->append(QStringLiteral("regions.txt %1: \"%2\" should count %3 creatures")
+                                   .arg(QLatin1String(names[i]), r.evolutions, count));
+    }
+}
+
 void checkWorld(const World &world, QStringList *errors)
 {
+    checkRegions(world, errors);
     QHash<QString, const Creature *> byName;
     const QStringList fixedRows = {world.firstRow, world.secondRow, world.separator};
     for (const Creature &c : world.creatures) {
@@ -562,7 +633,7 @@ Pack planPack(const World &world, QStringList *errors)
         const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
         add(QStringLiteral("ppd/%1.glm").arg(key), png(art::creaturePicture(lookOf(c))));
         if (c.cry)
-            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c)));
+            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c), c.description));
     }
     add(QStringLiteral("ppd/r1.glm"), png(art::regionPicture(1)));
     add(QStringLiteral("ppd/r2.glm"), png(art::regionPicture(2)));
@@ -603,7 +674,8 @@ Pack planPack(const World &world, QStringList *errors)
              {b.english, b.leader, b.place, b.glimlings});
         add(QStringLiteral("badge/a%1.glm").arg(b.row),
             png(art::badgePicture(b.row, b.shape, b.colour)));
-        add(QStringLiteral("badge/b%1.glm").arg(b.row), png(art::leaderPortrait(b.row, b.leader)));
+        add(QStringLiteral("badge/b%1.glm").arg(b.row),
+            png(art::leaderPortrait(b.row, b.leader, b.female, b.age)));
     }
     for (const Ball &b : world.balls) {
         pack.ballRows.append(b.rowText);

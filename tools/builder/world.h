@@ -37,6 +37,8 @@ struct Region {
 struct Badge {
     int row = 0;
     QString rowText, english, leader, place, glimlings, shape, colour;
+    bool female = false; // the leader's gender and age (young, adult, old) shape the portrait
+    QString age;
 };
 
 struct Ball {
@@ -60,8 +62,13 @@ inline constexpr int kFirstRegion = 151;
 // about.txt); each fault goes to `errors` naming its file and item.
 World loadWorld(const QString &contentDir, QStringList *errors);
 
-// Checks that need the whole world: unique names, chains that agree both ways.
+// Checks that need the whole world: unique names, chains that agree both ways, and the section
+// records (checkRegions).
 void checkWorld(const World &world, QStringList *errors);
+
+// The section records' height and weight are the medians of their creatures, and their count line
+// starts with the number of creatures.
+void checkRegions(const World &world, QStringList *errors);
 
 struct PackFile {
     QString path; // relative to the data folder, "/" separated
