@@ -276,7 +276,8 @@ int main(int argc, char *argv[])
     }
 
     char title[128];
-    std::snprintf(title, sizeof title, "Start to first frame on screen (%d rounds), ms", rounds);
+    std::snprintf(title, sizeof title, "Start to first frame on screen, ms (%d rounds + warm-up)",
+                  rounds);
     benchtable::heading(title, "median");
     for (const Program &p : programs)
         benchtable::row(p.name, p.ms);
@@ -295,6 +296,9 @@ int main(int argc, char *argv[])
     }
     std::snprintf(title, sizeof title, "Memory %d ms after the first frame, MiB", settleMs);
     benchtable::heading(title, "median");
+    std::printf(
+            "  (Pss divides each shared page among the processes that map it, so it is lower\n"
+            "  while other programs of the same libraries run; VmHWM does not depend on them)\n");
     for (const Program &p : programs) {
         benchtable::row("peak resident (VmHWM), " + p.name, p.peakMib);
         benchtable::row("proportional (Pss), " + p.name, p.pssMib);
