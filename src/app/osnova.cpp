@@ -250,9 +250,19 @@ bool Osnova::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void Osnova::mousePressEvent(QMouseEvent *event)
+{
+    m_frame->onWindowMousePress(event->button(), event->position().toPoint());
+}
+
 void Osnova::mouseMoveEvent(QMouseEvent *event)
 {
-    m_frame->onWindowMouseMove(event->buttons(), event->position().toPoint());
+    m_frame->onWindowMouseMove(event->buttons());
+}
+
+void Osnova::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_frame->onWindowMouseRelease(event->buttons());
 }
 
 void Osnova::closeEvent(QCloseEvent *event)

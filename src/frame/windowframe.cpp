@@ -116,10 +116,28 @@ bool WindowFrame::isBackground(QPoint pos) const
     return !under || (dynamic_cast<Shape *>(under) && under->parentWidget() == &m_window);
 }
 
-void WindowFrame::onWindowMouseMove(Qt::MouseButtons buttons, QPoint pos)
+void WindowFrame::onWindowMousePress(Qt::MouseButton button, QPoint pos)
 {
-    if (buttons == Qt::LeftButton && isBackground(pos))
+    // A press that a control ignored or could not take (a disabled button) comes on to the
+    // window too; what lies under the press point tells the two apart.
+    if (button == Qt::LeftButton)
+        m_dragArmed = isBackground(pos);
+}
+
+void WindowFrame::onWindowMouseRelease(Qt::MouseButtons buttons)
+{
+    if (!buttons.testFlag(Qt::LeftButton))
+        m_dragArmed = false;
+}
+
+void WindowFrame::onWindowMouseMove(Qt::MouseButtons buttons)
+{
+    // Once handed over, the window system has the pointer and its release; the next drag needs
+    // a press of its own.
+    if (m_dragArmed && buttons == Qt::LeftButton) {
+        m_dragArmed = false;
         m_platform.startSystemMove(&m_window);
+    }
 }
 
 void WindowFrame::onCdExit()

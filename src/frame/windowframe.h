@@ -51,8 +51,15 @@ public:
 
     // Every activation of the window; only the first applies the frame setting.
     void onActivation();
-    // A mouse move reaching the window itself, at `pos` in window coordinates.
-    void onWindowMouseMove(Qt::MouseButtons buttons, QPoint pos);
+    // A press or release reaching the window itself, at `pos` in window coordinates. A drag may
+    // start only from a left press that lands on the background or a line: the control a press
+    // lands on holds the pointer until the release, and the moves it passes on to the window
+    // must not move it.
+    void onWindowMousePress(Qt::MouseButton button, QPoint pos);
+    void onWindowMouseRelease(Qt::MouseButtons buttons);
+    // A mouse move reaching the window itself. With the left button alone held since a press on
+    // the background, the window is handed to the window system to move, once for that press.
+    void onWindowMouseMove(Qt::MouseButtons buttons);
     void onCdExit();
     // The window is closing by the system's close command (never refused).
     void onClose();
@@ -68,6 +75,7 @@ private:
     bool m_alwaysOnTop = false;
     bool m_windowFramed = true;
     bool m_activated = false;
+    bool m_dragArmed = false; // the left button went down on the background and is still held
     // What the designed frame needs to come back on this platform: the window's flags at
     // start-up (never frameless; on top when the settings asked for it).
     bool m_savedFrameless = false;

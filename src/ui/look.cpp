@@ -3,9 +3,18 @@
 #include "ui/fonts.h"
 #include "ui/widgets.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace glim::look {
 
@@ -20,6 +29,152 @@ struct DesignFonts {
 };
 
 const DesignFonts &designFonts();
+
+// Rows the open drop-down list shows before its own scroll bar takes over.
+constexpr int kDropDownRows = 10;
+
+// The edge colours of a classic raised control, outside in.
+const QColor kEdgeLight(255, 255, 255);
+const QColor kEdgeLightInner(223, 223, 223);
+const QColor kEdgeShadowInner(128, 128, 128);
+const QColor kEdgeShadow(0, 0, 0);
+
+// The pieces of the window drawn in the classic way whatever style the program runs with: the
+// command buttons' flat face and raised edge, and drop-down lists that open below their box as
+// a list in the box's own colours (a style that opens them as a menu over the box gives them
+// the menu's colours and as many rows as the screen holds).
+class ClassicParts final : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_PushButtonBevel) {
+            drawButtonFace(option->rect, option->state, painter);
+            return;
+        }
+        if (element == CE_PushButtonLabel) {
+            if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+                // A pressed face shows its caption a pixel down and to the right.
+                QStyleOptionButton moved(*button);
+                if (button->state & (State_Sunken | State_On))
+                    moved.rect.translate(1, 1);
+                moved.state &= ~(State_Sunken | State_On);
+                QProxyStyle::drawControl(element, &moved, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        // The open list marks its row by the selection alone.
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView *>(widget))
+            return;
+        if (element == PE_PanelItemViewItem && (option->state & State_Selected)) {
+            painter->fillRect(option->rect, option->palette.brush(QPalette::Highlight));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        if (hint == SH_ComboBox_PopupFrameStyle)
+            return QFrame::Box | QFrame::Plain;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    static void drawButtonFace(const QRect &rect, State state, QPainter *painter)
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(rect, kButtonFace);
+        QRect r = rect;
+        const auto frame = [painter](QRect box, const QColor &colour) {
+            painter->setPen(colour);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(box.adjusted(0, 0, -1, -1));
+        };
+        // The button with the keyboard focus has a black frame around its edge.
+        if (state & State_HasFocus) {
+            frame(r, kEdgeShadow);
+            r.adjust(1, 1, -1, -1);
+        }
+        if (state & (State_Sunken | State_On)) {
+            frame(r, (state & State_HasFocus) ? kEdgeShadowInner : kEdgeShadow);
+            if (!(state & State_HasFocus))
+                frame(r.adjusted(1, 1, -1, -1), kEdgeShadowInner);
+        } else {
+            const auto edge = [painter](QRect box, const QColor &light, const QColor &dark) {
+                painter->setPen(dark);
+                painter->drawLine(box.bottomLeft(), box.bottomRight());
+                painter->drawLine(box.topRight(), box.bottomRight());
+                painter->setPen(light);
+                painter->drawLine(box.topLeft(), box.topRight() - QPoint(1, 0));
+                painter->drawLine(box.topLeft(), box.bottomLeft() - QPoint(0, 1));
+            };
+            edge(r, kEdgeLight, kEdgeShadow);
+            edge(r.adjusted(1, 1, -1, -1), kEdgeLightInner, kEdgeShadowInner);
+        }
+        if (state & State_HasFocus) {
+            // The dotted rectangle inside the edge, round the caption.
+            QPen dots(kEdgeShadow, 0, Qt::CustomDashLine);
+            dots.setDashPattern({1, 1});
+            painter->setPen(dots);
+            painter->drawRect(rect.adjusted(4, 4, -5, -5));
+        }
+        painter->restore();
+    }
+};
+
+// A one-line label that a view re-captions with a text wider than its design caption: the widest
+// such text, which must show whole too.
+struct WiderText {
+    const char *label;
+    const char *text;
+};
+constexpr WiderText kWiderTexts[] = {
+        {"Label3", "Выберите название глимбола..."}, // the ball viewer's prompt
+};
+
+// The font with its letters drawn closer, a quarter pixel at a time and at most a pixel, then
+// narrower, down to four fifths, until every text fits into `room` pixels. The faces that stand
+// in for the design fonts are wider than these labels were made for.
+QFont fitted(QFont font, const QStringList &texts, int room)
+{
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (const QString &text : texts)
+            if (metrics.horizontalAdvance(text) > room)
+                return false;
+        return true;
+    };
+    for (double spacing = -0.25; !fits() && spacing >= -1.0; spacing -= 0.25)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    for (int stretch = 95; !fits() && stretch >= 80; stretch -= 5)
+        font.setStretch(stretch);
+    return font;
+}
+
+// One for all the window's buttons and lists, over the style the program runs with.
+QStyle *classicParts()
+{
+    static QPointer<ClassicParts> style;
+    if (!style) {
+        style = new ClassicParts(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 } // namespace
 
@@ -113,7 +268,15 @@ void styleLabel(Label *label, const layout::Place &place)
     }
     // A label one line high shows its line cut at the edge rather than wrapping the rest
     // out of sight; taller labels wrap at their width.
-    label->setWordWrap(place.height >= kTwoLinesTwips);
+    const bool oneLine = place.height < kTwoLinesTwips;
+    label->setWordWrap(!oneLine);
+    if (oneLine) {
+        QStringList texts{QString::fromUtf8(place.caption)};
+        for (const WiderText &wider : kWiderTexts)
+            if (qstrcmp(wider.label, place.name) == 0)
+                texts.append(QString::fromUtf8(wider.text));
+        label->setFont(fitted(label->font(), texts, layout::px(place.width)));
+    }
 }
 
 } // namespace
@@ -138,6 +301,7 @@ void style(QWidget *w, const layout::Place &place, bool onWindow)
         break;
     }
     case Kind::Button: {
+        w->setStyle(classicParts());
         w->setFont(serif);
         setColours(w, Qt::black, kButtonFace);
         QPalette disabled = w->palette();
@@ -146,11 +310,26 @@ void style(QWidget *w, const layout::Place &place, bool onWindow)
         w->setFocusPolicy(Qt::TabFocus);
         break;
     }
-    case Kind::List:
-        w->setFont(mono);
-        static_cast<ListBox *>(w)->setMaxVisibleItems(16);
-        setColours(w, kGreen, Qt::black);
+    case Kind::List: {
+        auto *list = static_cast<ListBox *>(w);
+        list->setStyle(classicParts());
+        list->setFont(mono);
+        list->setMaxVisibleItems(kDropDownRows);
+        setColours(list, kGreen, Qt::black);
+        // The picked row in inverse video, green on black turned black on green.
+        QPalette selection = list->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            selection.setColor(group, QPalette::Highlight, kGreen);
+            selection.setColor(group, QPalette::HighlightedText, Qt::black);
+        }
+        list->setPalette(selection);
+        // The picked row of the open list as a flat bar; its scroll bar grey like the buttons,
+        // not black on black.
+        list->view()->setStyle(classicParts());
+        QScrollBar *bar = list->view()->verticalScrollBar();
+        bar->setPalette(QPalette(kButtonFace));
         break;
+    }
     case Kind::TextBox:
         w->setFont(mono);
         setColours(w, look == Look::Value ? kTeal : kGreen, Qt::black);

@@ -499,6 +499,10 @@ void TestBuilder::shippedWorld()
     for (const char *f : {"l1.dat", "l2.dat", "l3.dat", "glmlogo.dat", "glmlogo2.dat", "gball.dat",
                           "ppka.dat", "UD.dat", "logqvx.dat"})
         picture(f);
+    // The scroll buttons' face sits on the black panels; no red shows at its rounded corners.
+    const QImage arrow = QImage::fromData(pack.find("UD.dat")->bytes);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(9, 0), QPoint(0, 10), QPoint(9, 10)})
+        QVERIFY2(qRed(arrow.pixel(corner)) < 48, qPrintable(QColor(arrow.pixel(corner)).name()));
     const QByteArray cur = pack.find("cur.dat")->bytes;
     QCOMPARE(qFromLittleEndian<quint16>(cur.constData() + 2), quint16(2));
     QVERIFY(!QImage::fromData(cur, "CUR").isNull());

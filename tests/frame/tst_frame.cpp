@@ -20,7 +20,7 @@
 using namespace glim;
 using fixture::DataFolder;
 
-Q_DECLARE_METATYPE(Qt::MouseButtons)
+Q_DECLARE_METATYPE(QList<Qt::MouseButton>)
 
 namespace {
 
@@ -77,16 +77,42 @@ struct Window : TestWindow {
     {
         startWithSettings(frameSetting, onTop);
     }
-    // A mouse move delivered as the window system would: to the widget under the point.
-    void moveAt(QPoint at, Qt::MouseButtons buttons) const
+};
+
+// The pointer as the window system drives it: each event goes to the window, and Qt delivers
+// it as it would a real one. A press goes to the control under the point, which then holds the
+// pointer: the moves and the release go to that control until every button is up, and reach
+// the window only when the control passes them on.
+struct Pointer {
+    QWindow *window = nullptr;
+    QPoint at;
+    Qt::MouseButtons held;
+
+    ~Pointer()
     {
-        QWidget *target = osnova->childAt(at);
-        if (!target)
-            target = osnova.get();
-        const QPointF local = target->mapFrom(osnova.get(), QPointF(at));
-        QMouseEvent move(QEvent::MouseMove, local, osnova->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         buttons, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
+        // A failed check must not leave a button held for the next case.
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (held.testFlag(b))
+                release(b);
+    }
+    void press(Qt::MouseButton b)
+    {
+        held |= b;
+        QTest::mousePress(window, b, Qt::NoModifier, at);
+    }
+    void release(Qt::MouseButton b)
+    {
+        held &= ~Qt::MouseButtons(b);
+        QTest::mouseRelease(window, b, Qt::NoModifier, at);
+    }
+    // To `to` in small steps, as a hand moves it.
+    void slideTo(QPoint to, int steps = 8)
+    {
+        const QPoint from = at;
+        for (int i = 1; i <= steps; ++i) {
+            at = from + (to - from) * i / steps;
+            QTest::mouseMove(window, at);
+        }
     }
 };
 
@@ -106,6 +132,7 @@ private slots:
     void firstActivation();
     void drag_data();
     void drag();
+    void dragNeedsItsOwnPress();
     void soundButton();
     void exitButton();
     void closeRestoresDesignedFrame_data();
@@ -346,49 +373,105 @@ void TestFrame::firstActivation()
 void TestFrame::drag_data()
 {
     QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("view");   // a button clicked first to open a view, or none
+    QTest::addColumn<QString>("target"); // the control pressed; none: at `at`
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<Qt::MouseButtons>("buttons");
+    QTest::addColumn<QList<Qt::MouseButton>>("buttons"); // pressed in this order
     QTest::addColumn<bool>("moves");
-    const QPoint background(20, 200), line(338, 200), picture(100, 150), button(530, 360);
+    using Buttons = QList<Qt::MouseButton>;
+    const Buttons left{Qt::LeftButton};
+    const QPoint background(20, 200), line(338, 200);
     for (const char *frame : {"True", "False"}) {
         const auto row = [&](const char *what) -> QTestData & {
-            return QTest::addRow("%s, %s", frame[0] == 'T' ? "framed" : "frameless", what);
+            return QTest::addRow("%s, %s", frame[0] == 'T' ? "framed" : "frameless", what)
+                    << QString::fromLatin1(frame);
         };
-        row("left on the background") << QString::fromLatin1(frame) << background
-                                      << Qt::MouseButtons(Qt::LeftButton) << true;
-        row("left on a line") << QString::fromLatin1(frame) << line
-                              << Qt::MouseButtons(Qt::LeftButton) << true;
-        row("right") << QString::fromLatin1(frame) << background
-                     << Qt::MouseButtons(Qt::RightButton) << false;
-        row("middle") << QString::fromLatin1(frame) << background
-                      << Qt::MouseButtons(Qt::MiddleButton) << false;
-        row("left and right") << QString::fromLatin1(frame) << background
-                              << (Qt::LeftButton | Qt::RightButton) << false;
-        row("no button") << QString::fromLatin1(frame) << background << Qt::MouseButtons() << false;
-        row("left on the picture frame") << QString::fromLatin1(frame) << picture
-                                         << Qt::MouseButtons(Qt::LeftButton) << false;
-        row("left on a button") << QString::fromLatin1(frame) << button
-                                << Qt::MouseButtons(Qt::LeftButton) << false;
+        row("left on the background") << ""
+                                      << "" << background << left << true;
+        row("left on a line") << ""
+                              << "" << line << left << true;
+        row("right on the background") << ""
+                                       << "" << background << Buttons{Qt::RightButton} << false;
+        row("middle on the background") << ""
+                                        << "" << background << Buttons{Qt::MiddleButton} << false;
+        row("left and right on the background")
+                << ""
+                << "" << background << Buttons{Qt::LeftButton, Qt::RightButton} << false;
+        row("no button") << ""
+                         << "" << background << Buttons{} << false;
+        row("picture: the lamp") << ""
+                                 << "pct2" << QPoint() << left << false;
+        row("image: the title logo") << ""
+                                     << "pct4" << QPoint() << left << false;
+        row("picture frame") << ""
+                             << "imgGlim" << QPoint() << left << false;
+        row("command button") << ""
+                              << "cdHelp" << QPoint() << left << false;
+        row("disabled command button") << ""
+                                       << "cdSound" << QPoint() << left << false;
+        row("label on the window") << ""
+                                   << "Label3" << QPoint() << left << false;
+        row("label-button") << "cdFind"
+                            << "lblFind" << QPoint() << left << false;
+        row("text box") << "cdFind"
+                        << "txtFind" << QPoint() << left << false;
+        row("status box on the window") << "cdFind"
+                                        << "off" << QPoint() << left << false;
     }
 }
 
+// A press on the background or a line and a slide of the pointer hand the window over to the
+// window system once; a press anywhere else, slid off onto the red, never does.
 void TestFrame::drag()
 {
     QFETCH(QString, line1);
+    QFETCH(QString, view);
+    QFETCH(QString, target);
     QFETCH(QPoint, at);
-    QFETCH(Qt::MouseButtons, buttons);
+    QFETCH(QList<Qt::MouseButton>, buttons);
     QFETCH(bool, moves);
     Window w(line1);
+    if (!view.isEmpty())
+        w.click(qPrintable(view));
+    Pointer pointer{w.osnova->windowHandle(), QPoint(), Qt::NoButton};
+    if (target.isEmpty()) {
+        QWidget *under = w.osnova->childAt(at);
+        QVERIFY2(!under || under->objectName().startsWith(QLatin1String("Line")),
+                 qPrintable(under ? under->objectName() : QString()));
+    } else {
+        QWidget *control = w.get(qPrintable(target));
+        QVERIFY(control->isVisible());
+        at = control->mapTo(w.osnova.get(), control->rect().center());
+        QWidget *under = w.osnova->childAt(at);
+        QVERIFY2(under == control || control->isAncestorOf(under), qPrintable(target));
+    }
     w.platform.clearWindow();
-    // The points are what the test means them to be.
-    if (at == QPoint(338, 200))
-        QVERIFY(w.get("Line1")->geometry().contains(at));
-    if (at == QPoint(20, 200))
-        QCOMPARE(w.osnova->childAt(at), nullptr);
-    if (at == QPoint(530, 360))
-        QCOMPARE(w.osnova->childAt(at), w.get("cdBadge"));
-    w.moveAt(at, buttons);
+    pointer.at = at;
+    for (Qt::MouseButton b : buttons)
+        pointer.press(b);
+    // Off the control and onto the window's red, then along it.
+    pointer.slideTo(QPoint(20, 380));
+    QVERIFY(!w.osnova->childAt(pointer.at));
+    pointer.slideTo(QPoint(20, 250));
     QCOMPARE(w.platform.window, moves ? QStringList({"move"}) : QStringList());
+}
+
+// A press on the background that has been released leaves nothing behind: a press on a button
+// slid off onto the red does not move the window.
+void TestFrame::dragNeedsItsOwnPress()
+{
+    Window w(QStringLiteral("True"));
+    Pointer pointer{w.osnova->windowHandle(), QPoint(20, 200), Qt::NoButton};
+    w.platform.clearWindow();
+    pointer.press(Qt::LeftButton);
+    pointer.release(Qt::LeftButton);
+    QWidget *help = w.get("cdHelp");
+    pointer.at = help->geometry().center();
+    pointer.press(Qt::LeftButton);
+    pointer.slideTo(QPoint(20, 380));
+    pointer.release(Qt::LeftButton);
+    QCOMPARE(w.platform.window, QStringList());
+    QCOMPARE(w.get<QPushButton>("cdHelp")->text(), QStringLiteral("Помощь")); // not clicked
 }
 
 void TestFrame::soundButton()

@@ -1,6 +1,6 @@
 // The window frame on a real X server under a real window manager (openbox, started here): the
 // frameless window has no decorations and rounded corners, a press-and-move on its background
-// moves it, the always-on-top setting reaches the window manager, and Ok in the settings panel
+// moves it while one that starts on a button does not, the always-on-top setting reaches the window manager, and Ok in the settings panel
 // leaves the window shown where it was. The window is driven with the real platform; the pointer
 // is moved with xdotool and the window is looked at with xprop and xwininfo, so what is checked
 // is what the window manager and the X server see, not what Qt believes.
@@ -158,14 +158,16 @@ private slots:
     void cleanup();
 
     void framelessHasNoDecorationsAndRoundCorners();
-    void dragOnTheBackgroundMovesTheWindow_data();
-    void dragOnTheBackgroundMovesTheWindow();
+    void dragMovesTheWindowFromItsBackgroundOnly_data();
+    void dragMovesTheWindowFromItsBackgroundOnly();
     void topmostSettingReachesTheWindowManager_data();
     void topmostSettingReachesTheWindowManager();
     void okKeepsTheWindowShownWhereItWas_data();
     void okKeepsTheWindowShownWhereItWas();
 
 private:
+    // A press on the control, slid off it onto the window's red and along it, then released.
+    void pressOnAControlLeavesTheWindowWhereItIs(const QString &control);
     // Starts the program's window with the settings file's two lines and waits until its first
     // activation has been applied and the window manager shows it in the state that asks for.
     bool open(const QString &line1, const QString &line2);
@@ -291,17 +293,24 @@ void TestRealFrame::framelessHasNoDecorationsAndRoundCorners()
     }
 }
 
-void TestRealFrame::dragOnTheBackgroundMovesTheWindow_data()
+void TestRealFrame::dragMovesTheWindowFromItsBackgroundOnly_data()
 {
     QTest::addColumn<QString>("line1");
-    QTest::newRow("frameless") << QStringLiteral("False");
-    QTest::newRow("framed") << QStringLiteral("True");
+    QTest::addColumn<QString>("pressed"); // a control, or none: the background at (20, 200)
+    QTest::newRow("frameless") << QStringLiteral("False") << QString();
+    QTest::newRow("framed") << QStringLiteral("True") << QString();
+    QTest::newRow("framed, pressed on a button") << QStringLiteral("True") << "cdHelp";
 }
 
-void TestRealFrame::dragOnTheBackgroundMovesTheWindow()
+void TestRealFrame::dragMovesTheWindowFromItsBackgroundOnly()
 {
     QFETCH(QString, line1);
+    QFETCH(QString, pressed);
     QVERIFY(open(line1, QStringLiteral("False")));
+    if (!pressed.isEmpty()) {
+        pressOnAControlLeavesTheWindowWhereItIs(pressed);
+        return;
+    }
     const QPoint grip(20, 200);
     QVERIFY(m_window->windowFrame().isBackground(grip));
     PointerWatch watch;
@@ -360,6 +369,47 @@ void TestRealFrame::dragOnTheBackgroundMovesTheWindow()
                                 .arg(s.outer().y())
                                 .arg(describe(later))));
     QVERIFY(later.viewable);
+}
+
+void TestRealFrame::pressOnAControlLeavesTheWindowWhereItIs(const QString &control)
+{
+    auto *button = m_window->findChild<QPushButton *>(control);
+    QVERIFY(button);
+    const QString caption = button->text();
+    const XState before = xstate(*m_window);
+    auto xdo = [](QStringList args) {
+        bool ok = false;
+        tool(QStringLiteral("xdotool"), args, &ok);
+        return ok;
+    };
+    auto moveTo = [&](QPoint p) {
+        return xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+                && waitUntil([&] { return QCursor::pos() == p; });
+    };
+    const QPoint start = before.client + button->geometry().center();
+    // The red strip right of the information area, then down it.
+    const QPoint onRed = before.client + QPoint(m_window->width() - 6, 300);
+    QVERIFY(m_window->windowFrame().isBackground(onRed - before.client));
+    QVERIFY(moveTo(start));
+    QVERIFY(xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    QVERIFY2(waitUntil([&] { return button->isDown(); }), "the press did not reach the button");
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+        QVERIFY(moveTo(start + (onRed - start) * i / steps));
+    for (int i = 1; i <= steps; ++i)
+        QVERIFY(moveTo(onRed + QPoint(0, -10 * i)));
+    QTest::qWait(300);
+    const XState during = xstate(*m_window);
+    QVERIFY(xdo({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    QVERIFY2(near(during.outer(), before.outer(), 2),
+             qPrintable(QStringLiteral("was at %1,%2, now %3")
+                                .arg(before.outer().x())
+                                .arg(before.outer().y())
+                                .arg(describe(during))));
+    // Released off the button: no click either.
+    QTest::qWait(100);
+    QCOMPARE(button->text(), caption);
+    QVERIFY(near(xstate(*m_window).outer(), before.outer(), 2));
 }
 
 void TestRealFrame::topmostSettingReachesTheWindowManager_data()

@@ -364,7 +364,8 @@ QImage sideOrnament()
 
 QImage arrowFace()
 {
-    QImage img = blankImage(10, 11, kPanel);
+    // The scroll buttons sit on the black panels: the corners the rounding leaves are black too.
+    QImage img = blankImage(10, 11, Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient g(0, 0, 0, 11);
