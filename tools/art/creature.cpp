@@ -242,10 +242,11 @@ const QStringList &bodyPoses()
 const QStringList &bodyFeatures()
 {
     static const QStringList features = {
-            "horns",    "antlers",   "trunk",   "shell",    "claws",   "bigclaw", "mane",  "shaggy",
-            "longears", "whiskers",  "fins",    "veil",     "petals",  "spikes",  "crest", "beak",
-            "tusks",    "antennae",  "stinger", "leaves",   "flowers", "oneeye",  "glow",  "tail",
-            "longtail", "bushytail", "scales",  "feathers", "plates",  "hood",    "beard", "mask"};
+            "horns",  "antlers",  "trunk",    "shell",    "claws",     "bigclaw", "mane",
+            "shaggy", "longears", "whiskers", "fins",     "veil",      "petals",  "spikes",
+            "crest",  "beak",     "tusks",    "antennae", "stinger",   "leaves",  "flowers",
+            "oneeye", "glow",     "tail",     "longtail", "bushytail", "scales",  "feathers",
+            "plates", "hood",     "beard",    "mask",     "stripes",   "spots",   "smooth"};
     return features;
 }
 

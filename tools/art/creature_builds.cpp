@@ -955,7 +955,10 @@ Figure drawFloater(QPainter &p, Style &st)
 {
     Rng &r = st.shape;
     Figure fig;
-    const int form = r.below(4); // 0 orb, 1 dome with a skirt, 2 balloon, 3 puff
+    // 0 orb, 2 balloon, 3 puff; the dome with tentacles is left to the jellies, so that a wisp
+    // or a ball never reads as one.
+    const int pick = r.below(4);
+    const int form = pick == 1 ? 3 : pick;
     const double R = r.range(46, 60);
     const QPointF c(110, 100 + r.range(-6, 6));
     drawWings(p, st, fig, c + QPointF(-R * 0.5, -R * 0.3), R * 1.2, true, true);
@@ -969,7 +972,6 @@ Figure drawFloater(QPainter &p, Style &st)
             : st.has("spikes") || st.has("crest") ? 2
             : st.has("fins")                      ? 3
                                                   : 0;
-    const int tentacles = form == 1 ? 4 + r.below(3) : 0;
 
     if (glow) {
         QRadialGradient g(c, R * 1.7);
@@ -982,38 +984,8 @@ Figure drawFloater(QPainter &p, Style &st)
         p.drawEllipse(c, R * 1.7, R * 1.7);
     }
 
-    // Tentacles hang behind the body.
-    const QColor tentColour = lighten(st.main, 0.15);
-    for (int i = 0; i < tentacles; ++i) {
-        const double x =
-                c.x() - R * 0.6 + (tentacles == 1 ? 0.6 : 1.2) * R * i / std::max(1, tentacles - 1);
-        const double len = r.range(50, 78) * (form == 1 ? 1.0 : 0.6);
-        const double phase = r.range(0, kPi * 2);
-        QVector<QPointF> pts;
-        for (int k = 0; k <= 5; ++k)
-            pts.append(QPointF(x + 7 * std::sin(phase + k * 1.2), c.y() + R * 0.4 + len * k / 5.0));
-        Ribbon rb = makeRibbon(pts, 30, [](double t) { return 10.0 * (1.0 - t) + 2.0; });
-        const QPainterPath t = rb.chunk(0, rb.centre.size() - 1);
-        fillShaded(p, t, tentColour, st.outline, st.pen * 0.85);
-        fig.add(t);
-    }
-
     QPainterPath body;
     switch (form) {
-    case 1: {
-        QPainterPath dome;
-        dome.moveTo(c.x() - R * 1.05, c.y() + R * 0.35);
-        dome.cubicTo(c.x() - R * 1.1, c.y() - R * 1.2, c.x() + R * 1.1, c.y() - R * 1.2,
-                     c.x() + R * 1.05, c.y() + R * 0.35);
-        for (int i = 5; i >= 0; --i) {
-            const double x0 = c.x() - R * 1.05 + R * 2.1 * (i + 1) / 6.0;
-            const double x1 = c.x() - R * 1.05 + R * 2.1 * i / 6.0;
-            dome.quadTo(QPointF((x0 + x1) * 0.5, c.y() + R * 0.62), QPointF(x1, c.y() + R * 0.35));
-        }
-        dome.closeSubpath();
-        body = dome;
-        break;
-    }
     case 2:
         body = smoothClosed({c + QPointF(0, -R * 1.05), c + QPointF(R * 0.95, -R * 0.35),
                              c + QPointF(R * 0.6, R * 0.6), c + QPointF(0, R * 0.95),
@@ -1091,7 +1063,7 @@ Figure drawFloater(QPainter &p, Style &st)
 
     if (topper == 2) { // a small crown of points
         for (int i = -1; i <= 1; ++i) {
-            const QPointF base = polar(c, R * (form == 1 ? 0.86 : 0.93), -90 + i * 22);
+            const QPointF base = polar(c, R * 0.93, -90 + i * 22);
             QPainterPath s;
             s.moveTo(polar(base, 7, -90 + i * 22 - 90));
             s.lineTo(polar(base, 16 - std::abs(i) * 4, -90 + i * 22));
@@ -1121,7 +1093,7 @@ Figure drawFloater(QPainter &p, Style &st)
             fig.add(ellipsePath(extras.bounds.center(), extras.bounds.width() / 2,
                                 extras.bounds.height() / 2));
     }
-    const QPointF face = c + QPointF(0, form == 1 ? -R * 0.15 : R * 0.02);
+    const QPointF face = c + QPointF(0, R * 0.02);
     const double er = R * (st.eyeStyle == 2 ? 0.16 : 0.19);
     drawEyes(p, st, face + QPointF(R * 0.34, -R * 0.1), face + QPointF(-R * 0.34, -R * 0.1), er);
     drawMouth(p, st, face + QPointF(0, R * 0.28), R * 0.32);

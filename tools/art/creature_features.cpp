@@ -192,17 +192,31 @@ void drawHeadExtrasFront(QPainter &p, const Style &st, Figure &fig, const QPoint
 
 QPainterPath shaggyOutline(const QPainterPath &path, double tuft, int count)
 {
+    // Rounded locks: each stretch of the outline bulges out in a soft lobe, the lobes meeting in
+    // shallow notches, so the coat reads as fleece rather than as spines.
     const QRectF b = path.boundingRect();
     const QPointF c = b.center();
-    QVector<QPointF> pts;
-    const int n = std::max(8, count) * 2;
+    const int n = std::max(8, count) + 4;
+    auto outAt = [&](const QPointF &q) {
+        return unitOf(QPointF((q.x() - c.x()) / std::max(1.0, b.width()),
+                              (q.y() - c.y()) / std::max(1.0, b.height())));
+    };
+    QVector<QPointF> notches;
     for (int i = 0; i < n; ++i) {
         const QPointF q = path.pointAtPercent(double(i) / n);
-        const QPointF out = unitOf(QPointF((q.x() - c.x()) / std::max(1.0, b.width()),
-                                           (q.y() - c.y()) / std::max(1.0, b.height())));
-        pts.append(i % 2 ? q - out * tuft * 0.25 : q + out * tuft);
+        notches.append(q - outAt(q) * tuft * 0.15);
     }
-    return smoothClosed(pts, 0.3);
+    QPainterPath out;
+    out.moveTo(notches.first());
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = notches.at(i), z = notches.at((i + 1) % n);
+        const QPointF mid = path.pointAtPercent((i + 0.5) / n);
+        const QPointF bulge = mid + outAt(mid) * tuft * 1.1;
+        out.cubicTo(a + (bulge - a) * 0.9 + (a - z) * 0.12, z + (bulge - z) * 0.9 + (z - a) * 0.12,
+                    z);
+    }
+    out.closeSubpath();
+    return out;
 }
 
 void drawCoat(QPainter &p, const Style &st, const QPainterPath &part)
@@ -242,20 +256,23 @@ void drawCoat(QPainter &p, const Style &st, const QPainterPath &part)
         }
     }
     if (st.has("plates")) {
-        const int n = 4 + r.below(3);
-        p.setPen(roundPen(withAlpha(darken(st.main, 0.5), 190), 2.0));
-        for (int i = 1; i < n; ++i) {
-            const double x = b.left() + b.width() * i / n;
-            QPainterPath seam;
-            seam.moveTo(x + b.width() * 0.03, b.top() - 2);
-            seam.quadTo(x - b.width() * 0.05, b.center().y(), x + b.width() * 0.03, b.bottom() + 2);
-            p.drawPath(seam);
-        }
-        p.setPen(roundPen(withAlpha(lighten(st.main, 0.5), 130), 2.0));
-        for (int i = 0; i < n; ++i) {
-            const double x = b.left() + b.width() * (i + 0.4) / n;
-            p.drawLine(QPointF(x, b.top() + b.height() * 0.15),
-                       QPointF(x, b.top() + b.height() * 0.35));
+        // Overlapping plates in staggered rows, each a rounded shield with a light upper rim.
+        const double s = std::clamp(std::min(b.width(), b.height()) * 0.34, 12.0, 24.0);
+        const QColor seam = withAlpha(darken(st.main, 0.5), 190);
+        const QColor rim = withAlpha(lighten(st.main, 0.5), 140);
+        for (int row = 0; row * s * 0.7 < b.height() + s; ++row) {
+            const double y = b.top() + row * s * 0.7;
+            for (int col = -1; col * s < b.width() + s; ++col) {
+                const double x = b.left() + col * s + (row % 2 ? s * 0.5 : 0) + r.range(-1, 1);
+                QPainterPath plate;
+                plate.moveTo(x - s * 0.48, y);
+                plate.cubicTo(x - s * 0.5, y + s * 0.55, x + s * 0.5, y + s * 0.55, x + s * 0.48,
+                              y);
+                p.setPen(roundPen(seam, 1.8));
+                p.drawPath(plate);
+                p.setPen(roundPen(rim, 1.5));
+                p.drawLine(QPointF(x - s * 0.22, y + s * 0.12), QPointF(x + s * 0.18, y + s * 0.1));
+            }
         }
     }
     if (st.has("shaggy")) {
@@ -316,6 +333,9 @@ void drawBackFeatures(QPainter &p, const Style &st, Figure &fig, const QVector<Q
         }
     }
     if (st.has("spikes")) {
+        // On a stone the spikes are crystals in the second colour; elsewhere horn.
+        const QColor spikeColour =
+                st.plan == QLatin1String("stone") && st.accent != st.main ? st.accent : st.horn;
         const int n = 6;
         for (int i = 0; i < n; ++i) {
             const double t = 0.12 + 0.76 * i / (n - 1);
@@ -325,12 +345,12 @@ void drawBackFeatures(QPainter &p, const Style &st, Figure &fig, const QVector<Q
             QPainterPath spike =
                     polygonPath({q - along * h * 0.32 - nn * 2, q + nn * h + along * h * 0.15,
                                  q + along * h * 0.32 - nn * 2});
-            fillShaded(p, spike, st.horn, darken(st.horn, 0.45), st.pen * 0.8);
+            fillShaded(p, spike, spikeColour, darken(spikeColour, 0.45), st.pen * 0.8);
             fig.add(spike);
         }
     }
-    if (st.has("shell") && st.plan != QLatin1String("beetle") && st.plan != QLatin1String("crab")) {
-        // A round shell riding on the back, with a spiral.
+    if (st.has("shell") && st.plan == QLatin1String("worm")) {
+        // A snail's round shell riding on the back, with a spiral.
         const QPointF q = at(0.45) + normalAt(0.45) * size * 0.55;
         const double R = size * 1.05;
         const QColor c =
@@ -346,6 +366,43 @@ void drawBackFeatures(QPainter &p, const Style &st, Figure &fig, const QVector<Q
         p.setBrush(Qt::NoBrush);
         p.drawPath(smoothOpen(spiral));
         highlight(p, q + QPointF(-R * 0.35, -R * 0.4), R * 0.25, R * 0.15, 160);
+        fig.add(sh);
+    } else if (st.has("shell") && st.plan != QLatin1String("beetle")
+               && st.plan != QLatin1String("crab")) {
+        // A domed carapace over the back, its plates in rows and a rim along its lower edge.
+        const QPointF a = at(0.04), z = at(0.96);
+        const QPointF mid = (a + z) * 0.5;
+        const QPointF n = up;
+        const double h = size * 1.25;
+        QPainterPath sh;
+        sh.moveTo(a + n * 2);
+        sh.cubicTo(a + n * h * 1.25, z + n * h * 1.25, z + n * 2);
+        sh.quadTo(mid - n * size * 0.45, a + n * 2);
+        sh.closeSubpath();
+        const QColor c =
+                st.accent == st.main ? darken(st.main, 0.2) : mix(st.accent, st.main, 0.25);
+        fillShaded(p, sh, c, outlineOf(c), 0);
+        p.save();
+        p.setClipPath(sh);
+        p.setPen(roundPen(withAlpha(darken(c, 0.45), 200), st.pen * 0.8));
+        p.setBrush(Qt::NoBrush);
+        const QPointF along = unitOf(z - a);
+        const double len = std::hypot(z.x() - a.x(), z.y() - a.y());
+        const QPointF top = mid + n * h * 0.95;
+        const QPainterPath ring = ellipsePath(top - n * h * 0.28, len * 0.2, h * 0.3);
+        p.drawPath(ring);
+        for (int k = -2; k <= 2; ++k) {
+            if (k == 0)
+                continue;
+            const QPointF from = top - n * h * 0.28 + along * (k * len * 0.1);
+            p.drawLine(from, from + along * (k * len * 0.22) - n * h * 0.9);
+        }
+        p.drawPath(smoothOpen({a + n * h * 0.35, mid + n * h * 0.1, z + n * h * 0.35}));
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(outlineOf(c), st.pen));
+        p.drawPath(sh);
+        highlight(p, top + n * h * 0.05 - along * len * 0.15, len * 0.1, h * 0.1, 150);
         fig.add(sh);
     }
     if (st.has("leaves") && st.plan != QLatin1String("shrub") && st.plan != QLatin1String("plant")

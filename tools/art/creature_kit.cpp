@@ -98,19 +98,26 @@ Style::Style(const CreatureLook &look)
         marking = 3;
     else if (marking == 3)
         marking = 1;
+    // A pattern the text names wins over the hash.
+    if (has("stripes"))
+        marking = 1;
+    else if (has("spots"))
+        marking = 2;
     bellyPatch = mark.chance(0.55);
     static const QStringList furred = {"quadruped", "grazer", "heavy", "longneck", "biped"};
     const int earPick = f.below(3);
+    // Scaled or bare-skinned beasts (lizards, toads) have no outer ears.
+    const bool earless = has("scales") || has("smooth");
     if (has("longears"))
         ears = 3;
-    else if (furred.contains(plan) && !has("fins"))
+    else if (furred.contains(plan) && !has("fins") && !earless)
         ears = earPick == 0 ? 1 : earPick == 1 ? 2 : 4;
     else if (has("fins") && (plan == QLatin1String("biped") || plan == QLatin1String("serpent")))
         ears = 5;
     else
         ears = 0;
-    if (plan == QLatin1String("grazer") && ears == 4)
-        ears = 1;
+    if (plan == QLatin1String("grazer") && ears != 0 && ears != 3)
+        ears = 1; // hoofed heads carry small pointed ears, out of the horns' way
     const int hornPick = f.below(3);
     horns = has("antlers") ? 4 : has("horns") ? 1 + hornPick : 0;
     crest = has("crest") ? (f.chance(0.5) ? 1 : 3) : 0;
@@ -126,6 +133,11 @@ Style::Style(const CreatureLook &look)
 
     const double h = std::clamp(double(look.heightCm > 0 ? look.heightCm : 80), 5.0, 5000.0);
     scale = 0.70 + 0.30 * std::clamp((std::log10(h) - 1.0) / 1.6, 0.0, 1.0);
+    // Crawling bugs are drawn small within their frame; lift them so that the smallest still
+    // read at a glance (the fit shrinks them again if they outgrow the frame).
+    static const QStringList crawlers = {"beetle", "spider", "insect", "worm"};
+    if (crawlers.contains(plan) && pose != QLatin1String("flying"))
+        scale *= 1.3;
     mirror = f.chance(0.5);
 
     // Dark eyes vanish on a dark body: give such creatures white eyes.
@@ -538,8 +550,13 @@ void drawHeadBack(QPainter &p, const Style &st, const QPointF &c, double r, doub
 {
     if (st.ears == 0)
         return;
-    const double size = r * (st.ears == 3 ? 0.62 : st.ears == 2 ? 0.72 : 0.85);
-    const double spread = st.ears == 4 ? 58 : st.ears == 5 ? 62 : 38;
+    double size = r * (st.ears == 3 ? 0.62 : st.ears == 2 ? 0.72 : 0.85);
+    double spread = st.ears == 4 ? 58 : st.ears == 5 ? 62 : 38;
+    if (st.horns > 0 && st.ears != 3) {
+        // Horns take the crown: the ears stand out sideways below them, as on cattle and goats.
+        spread = 80;
+        size *= 0.75;
+    }
     const double centreAngle = -90 + facing * 12;
     drawEar(p, st, c, r, centreAngle - spread, size * (facing > 0 ? 0.9 : 1.0));
     drawEar(p, st, c, r, centreAngle + spread, size);
@@ -548,12 +565,13 @@ void drawHeadBack(QPainter &p, const Style &st, const QPointF &c, double r, doub
 void drawHeadFront(QPainter &p, const Style &st, const QPointF &c, double r, double facing)
 {
     const double centreAngle = -90 + facing * 10;
+    // Horns big enough to read over the ears at the picture's size.
     if (st.horns == 1) {
-        drawHorn(p, st, c, r, centreAngle + facing * 12, r * 0.55, false);
+        drawHorn(p, st, c, r, centreAngle + facing * 12, r * 0.75, false);
     } else if (st.horns >= 2) {
-        const double spread = st.horns == 3 ? 40 : 26;
-        drawHorn(p, st, c, r, centreAngle - spread, r * 0.5, true);
-        drawHorn(p, st, c, r, centreAngle + spread, r * 0.5, false);
+        const double spread = st.horns == 3 ? 40 : 24;
+        drawHorn(p, st, c, r, centreAngle - spread, r * 0.8, true);
+        drawHorn(p, st, c, r, centreAngle + spread, r * 0.8, false);
     }
     if (st.crest != 0)
         drawCrest(p, st, c, r, centreAngle, r * 0.55);

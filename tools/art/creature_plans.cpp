@@ -190,10 +190,13 @@ Figure drawBeast(QPainter &p, Style &st)
         const QPainterPath torso = maybeShaggy(
                 st, ellipsePath(c, rx, ry, 14).united(ellipsePath(haunch, rx * 0.95, bodyH * 0.48)),
                 6);
-        drawBackFeatures(p, st, fig,
-                         {haunch + QPointF(-rx * 0.9, 0), c + QPointF(-rx * 0.95, -ry * 0.1),
-                          c + QPointF(-rx * 0.5, -ry * 0.85)},
-                         QPointF(-1, -0.4), bodyH * 0.4);
+        const QVector<QPointF> sitBack = {haunch + QPointF(-rx * 0.9, 0),
+                                          c + QPointF(-rx * 0.95, -ry * 0.1),
+                                          c + QPointF(-rx * 0.5, -ry * 0.85)};
+        Style behind = st;
+        for (const char *f : {"shell", "leaves", "flowers"})
+            behind.features.removeAll(QLatin1String(f));
+        drawBackFeatures(p, behind, fig, sitBack, QPointF(-1, -0.4), bodyH * 0.4);
         drawTorso(p, st, torso, true);
         if (st.bellyPatch)
             drawBellyPatch(p, st, torso, c + QPointF(rx * 0.3, ry * 0.15), rx * 0.45, ry * 0.6);
@@ -202,6 +205,13 @@ Figure drawBeast(QPainter &p, Style &st)
         p.drawPath(torso);
         fig.add(torso);
         fig.body = torso;
+        {
+            // A shell, leaves or flowers lie on the back, in front of it.
+            Style top = st;
+            for (const char *f : {"spikes", "fins", "plates"})
+                top.features.removeAll(QLatin1String(f));
+            drawBackFeatures(p, top, fig, sitBack, QPointF(-1, -0.4), bodyH * 0.4);
+        }
         // Hind foot and front legs.
         if (legCount > 0) {
             const QPainterPath hind = ellipsePath(QPointF(cx + rx * 0.1, G - 7), legW * 1.2, 7.5);
@@ -277,12 +287,15 @@ Figure drawBeast(QPainter &p, Style &st)
     };
     for (int i = 0; i < pairs; ++i)
         legAt(i, true);
-    drawWings(p, st, fig, QPointF(cx + bodyW * 0.05, cy - bodyH * 0.4), bodyW * 0.7, true, true);
+    // In flight the wings carry the whole beast: span them wider than the body.
+    const double wingSpan = bodyW * (flying ? 1.15 : 0.7);
+    drawWings(p, st, fig, QPointF(cx + bodyW * 0.05, cy - bodyH * 0.4), wingSpan, true, true);
     fig.tailTip = drawTail(p, st, QPointF(cx - bodyW * 0.46, cy - bodyH * 0.1), 60 * bodyW / 110);
     if (st.has("stinger"))
         drawStinger(p, st, fig.tailTip, 16, -60);
 
-    // Neck.
+    // Neck. Hoofed beasts wear a mane along it; the others round the head.
+    const bool neckMane = st.has("mane") && hoofed;
     {
         const QPointF a(cx + bodyW * 0.3, cy - bodyH * 0.08);
         const QPointF b = hc + QPointF(-headR * 0.2, headR * 0.35);
@@ -293,6 +306,25 @@ Figure drawBeast(QPainter &p, Style &st)
         const QPainterPath neck = maybeShaggy(st, limb(joints, wa, wb), 4);
         drawTorso(p, st, neck, longneck);
         fig.add(neck);
+        if (neckMane) {
+            // A horse's mane: locks streaming back from the crest of the neck to the poll.
+            const QColor m = st.accent.isValid() && st.accent != st.main
+                    ? mix(st.accent, st.main, 0.3)
+                    : darken(st.main, 0.25);
+            const QPointF from = a + QPointF(-6, -wa * 0.45);
+            const QPointF to = hc + QPointF(-headR * 0.45, -headR * 0.75);
+            const int n = 7;
+            for (int i = n - 1; i >= 0; --i) {
+                const double t = double(i) / (n - 1);
+                const QPointF base = from + (to - from) * t;
+                const double len = headR * (1.0 + 0.35 * std::sin(kPi * t));
+                QTransform tr;
+                tr.translate(base.x(), base.y());
+                tr.rotate(-62 - 18 * t);
+                fillShaded(p, tr.map(flamePath(QPointF(0, 0), headR * 0.55, len, 0.25)), m,
+                           outlineOf(m), st.pen * 0.9);
+            }
+        }
     }
 
     QPainterPath torso = bodyBlob(QPointF(cx, cy), bodyW * 0.5, bodyH * 0.5, heavy ? 2.4 : 2.2,
@@ -333,8 +365,15 @@ Figure drawBeast(QPainter &p, Style &st)
         legAt(i, false);
     if (st.has("bigclaw"))
         drawPincer(p, st, QPointF(frontX + 10, cy + bodyH * 0.3), 34, -15);
-    drawSideHead(p, st, fig, hc, headR, r.below(4), snout);
-    drawWings(p, st, fig, QPointF(cx + bodyW * 0.02, cy - bodyH * 0.36), bodyW * 0.72, false, true);
+    if (neckMane) {
+        Style maned = st;
+        maned.features.removeAll(QStringLiteral("mane"));
+        drawSideHead(p, maned, fig, hc, headR, r.below(4), snout);
+    } else {
+        drawSideHead(p, st, fig, hc, headR, r.below(4), snout);
+    }
+    drawWings(p, st, fig, QPointF(cx + bodyW * 0.02, cy - bodyH * 0.36), wingSpan * 1.03, false,
+              true);
     return fig;
 }
 
@@ -784,11 +823,14 @@ Figure drawBug(QPainter &p, Style &st)
     };
     for (int i = 0; i < pairs; ++i)
         leg(i, true);
+    // Scaled wings are a moth's broad sails, much wider than a fly's.
+    const double mothSpan = flying && st.has("scales") ? 1.5 : 1.0;
     const QPointF wingRoot = beetle ? abdomen + QPointF(10, -abH * 0.6) : thorax + QPointF(-6, -12);
     if (!beetle || flying) {
         Style wingStyle = st;
         wingStyle.wings = st.wings;
-        drawWings(p, wingStyle, fig, wingRoot, beetle ? 70 : 78, true, flying || !beetle);
+        drawWings(p, wingStyle, fig, wingRoot, beetle ? 70 : 78 * mothSpan, true,
+                  flying || !beetle);
     }
     fig.tailTip = abdomen + QPointF(-abW * 0.5, 0);
     if (st.has("stinger"))
@@ -854,7 +896,7 @@ Figure drawBug(QPainter &p, Style &st)
         Style wingStyle = st;
         drawWings(p, wingStyle, fig, wingRoot, 66, false, false);
     } else if (!beetle && flying) {
-        drawWings(p, st, fig, wingRoot + QPointF(4, 0), 72, false, true);
+        drawWings(p, st, fig, wingRoot + QPointF(4, 0), 72 * mothSpan, false, true);
     }
     antennae(hc, R, 1);
     st.ears = 0;
