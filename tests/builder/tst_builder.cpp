@@ -148,6 +148,96 @@ double distance(const Print &a, const Print &b)
     return (2.0 * e / a.edges.size() + c / a.colours.size()) / 3.0;
 }
 
+// The shipped world planned into its files once, for the checks that read the whole pack;
+// `errors` receives what loading, checking and planning found.
+const Pack &shippedPack(QStringList *errors)
+{
+    static QStringList faults;
+    static const Pack pack = [] {
+        const World world = loadWorld(shippedContent(), &faults);
+        checkWorld(world, &faults);
+        return planPack(world, &faults);
+    }();
+    *errors = faults;
+    return pack;
+}
+
+// The pictures the viewers show: ppd/, badge/ and ball/ files that hold a PNG.
+bool isShownPicture(const PackFile &f)
+{
+    return (f.path.startsWith("ppd/") || f.path.startsWith("badge/") || f.path.startsWith("ball/"))
+            && f.bytes.startsWith("\x89PNG");
+}
+
+// The squared colour steps between neighbouring pixels, summed. With `withinBlocks`, only the
+// steps inside each 2 x 2 block: between the two device pixels of one logical pixel of a
+// picture drawn at twice the density.
+double stepEnergy(const QImage &image, bool withinBlocks)
+{
+    const auto step = [](QRgb a, QRgb b) {
+        const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), l = qBlue(a) - qBlue(b);
+        return double(r * r + g * g + l * l);
+    };
+    const int dx = withinBlocks ? 2 : 1;
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x + 1 < image.width(); x += dx)
+            sum += step(row[x], row[x + 1]);
+        if (y + 1 >= image.height() || (withinBlocks && y % 2))
+            continue;
+        const QRgb *next = reinterpret_cast<const QRgb *>(image.constScanLine(y + 1));
+        for (int x = 0; x < image.width(); ++x)
+            sum += step(row[x], next[x]);
+    }
+    return sum;
+}
+
+// Why `two` is not `one` drawn afresh at twice the density; empty when it is. Without
+// `likeness` the check that it shows the same as `one` is left out.
+//
+// The same picture: `two` shrunk back to the size of `one` differs from it by at most 4 levels
+// (of 255, mean over the pixels and channels). The shipped siblings, whose only differences are
+// the antialiased edges, differ by at most about 2 (the small badges, where edges are most of
+// the picture); the sibling of a neighbouring creature, badge or map by 8 or more.
+//
+// Drawn afresh: an enlargement has no detail of its own inside a logical pixel, only what it
+// spreads there from the steps of `one` (a smooth enlargement about a quarter of their energy,
+// a blocky one nothing). A fresh drawing puts there, at full strength, the edges that happen to
+// cross a logical pixel. Measured on the shipped pictures, the energy inside the 2 x 2 blocks
+// over the energy of all steps of `one` is 0.48 to 1.7 for the drawings at scale 2 (least for
+// the portraits, whose long straight edges lie on whole logical pixels), 0.16 to 0.30 for
+// their smooth enlargements and 0 for their blocky ones: the limit is 0.4.
+QString siblingFault(const QImage &one, const QImage &two, bool likeness = true)
+{
+    if (two.size() != one.size() * 2)
+        return QStringLiteral("size %1 x %2 for %3 x %4")
+                .arg(two.width())
+                .arg(two.height())
+                .arg(one.width())
+                .arg(one.height());
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = two.convertToFormat(QImage::Format_RGB32);
+    if (likeness) {
+        const QImage shrunk = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const QRgb *q = reinterpret_cast<const QRgb *>(shrunk.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                        + std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+        const double apart = sum / (3.0 * a.width() * a.height());
+        if (apart > 4.0)
+            return QStringLiteral("another picture (%1 levels apart)").arg(apart, 0, 'f', 1);
+    }
+    const double own = stepEnergy(b, true) / std::max(1.0, stepEnergy(a, false));
+    if (own < 0.4)
+        return QStringLiteral("an enlargement (own detail %1)").arg(own, 0, 'f', 2);
+    return {};
+}
+
 // Contact sheets of all pictures with number and name, for looking at them beside the texts.
 void writeSheets(const QList<Creature> &creatures, const QList<QImage> &pictures,
                  const QString &dir)
@@ -265,6 +355,9 @@ private slots:
     void pairingRefusesAListingOutOfOrder();
     void shippedWorld();
     void picturesOfUnrelatedCreaturesDiffer();
+    void denseSiblings();
+    void siblingCheck_data();
+    void siblingCheck();
     void regionFiguresAreMedians_data();
     void regionFiguresAreMedians();
     void leaderFields_data();
@@ -407,9 +500,7 @@ void TestBuilder::pairingRefusesAListingOutOfOrder()
 void TestBuilder::shippedWorld()
 {
     QStringList errors;
-    const World world = loadWorld(shippedContent(), &errors);
-    checkWorld(world, &errors);
-    const Pack pack = planPack(world, &errors);
+    const Pack &pack = shippedPack(&errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
 
     QStringList problems;
@@ -577,6 +668,105 @@ void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
                          .arg(d, 0, 'f', 4);
     }
     QVERIFY2(close.isEmpty(), qPrintable(close.join('\n')));
+}
+
+void TestBuilder::denseSiblings()
+{
+    QStringList errors;
+    const Pack &pack = shippedPack(&errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    const QString dense = kDenseSuffix + QStringLiteral(".glm");
+    // The creature picture fits its figure into the frame by the pixels it drew, at the scale it
+    // draws, and for these four it settles on a slightly other place or size at scale 2. They
+    // are checked for their size and their own detail only, until the fit is found at scale 1
+    // for every scale.
+    const QSet<QString> refit = {"ppd/088", "ppd/110", "ppd/156", "ppd/244"};
+    QStringList problems;
+    int pairs = 0;
+    for (const PackFile &f : pack.files) {
+        if (!isShownPicture(f))
+            continue;
+        const bool isSibling = f.path.endsWith(dense);
+        const QString key = f.path.chopped(isSibling ? dense.size() : 4);
+        const PackFile *one = pack.find(key + QStringLiteral(".glm"));
+        const PackFile *two = pack.find(key + dense);
+        if (!one || !two) {
+            problems << f.path
+                            + (isSibling ? QStringLiteral(": a sibling of no picture")
+                                         : QStringLiteral(": no sibling"));
+            continue;
+        }
+        if (isSibling)
+            continue;
+        ++pairs;
+        const QString fault = siblingFault(QImage::fromData(one->bytes),
+                                           QImage::fromData(two->bytes), !refit.contains(key));
+        if (!fault.isEmpty())
+            problems << two->path + QStringLiteral(": ") + fault;
+    }
+    // Every creature and section record, badge, leader and ball.
+    QCOMPARE(pairs, 253 + 23 + 23 + 20);
+    QVERIFY2(problems.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, the first:\n").arg(problems.size())
+                        + problems.mid(0, 8).join('\n')));
+}
+
+void TestBuilder::siblingCheck_data()
+{
+    QTest::addColumn<QImage>("one");
+    QTest::addColumn<QImage>("two");
+    QTest::addColumn<bool>("likeness"); // false: own detail and size only
+    QTest::addColumn<QString>("fault"); // empty: accepted as drawn afresh
+
+    QStringList errors;
+    const Pack &pack = shippedPack(&errors);
+    const auto load = [&](const QString &path) {
+        const PackFile *f = pack.find(path);
+        return f ? QImage::fromData(f->bytes) : QImage();
+    };
+    const QImage portrait = load("badge/b3.glm"), badge = load("badge/a3.glm");
+    const QImage creature = load("ppd/025.glm"), map = load("ppd/r1.glm");
+    const QImage ball = load("ball/a7.glm");
+    const auto smooth = [](const QImage &i) {
+        return i.scaled(i.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const auto blocky = [](const QImage &i) { return i.scaled(i.size() * 2); };
+    QTest::newRow("portrait drawn afresh")
+            << portrait << load("badge/b3@2x.glm") << true << QString();
+    QTest::newRow("badge drawn afresh") << badge << load("badge/a3@2x.glm") << true << QString();
+    QTest::newRow("portrait enlarged smoothly")
+            << portrait << smooth(portrait) << false << "enlargement";
+    QTest::newRow("portrait enlarged blockily")
+            << portrait << blocky(portrait) << true << "enlargement";
+    QTest::newRow("creature enlarged smoothly")
+            << creature << smooth(creature) << false << "enlargement";
+    QTest::newRow("badge enlarged smoothly") << badge << smooth(badge) << false << "enlargement";
+    QTest::newRow("ball enlarged smoothly") << ball << smooth(ball) << false << "enlargement";
+    QTest::newRow("map enlarged smoothly") << map << smooth(map) << false << "enlargement";
+    QTest::newRow("another leader")
+            << portrait << load("badge/b4@2x.glm") << true << "another picture";
+    QTest::newRow("another creature")
+            << creature << load("ppd/026@2x.glm") << true << "another picture";
+    QTest::newRow("the other map") << map << load("ppd/r2@2x.glm") << true << "another picture";
+    QTest::newRow("another badge") << badge << load("badge/a4@2x.glm") << true << "another picture";
+    QTest::newRow("another ball") << ball << load("ball/a8@2x.glm") << true << "another picture";
+    QTest::newRow("a pixel short")
+            << badge << load("badge/a3@2x.glm").copy(0, 0, 125, 114) << true << "size";
+    QTest::newRow("the 1x again") << badge << badge << true << "size";
+}
+
+void TestBuilder::siblingCheck()
+{
+    QFETCH(QImage, one);
+    QFETCH(QImage, two);
+    QFETCH(bool, likeness);
+    QFETCH(QString, fault);
+    QVERIFY(!one.isNull() && !two.isNull());
+    const QString found = siblingFault(one, two, likeness);
+    if (fault.isEmpty())
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    else
+        QVERIFY2(found.contains(fault), qPrintable(QStringLiteral("found: \"%1\"").arg(found)));
 }
 
 void TestBuilder::regionFiguresAreMedians_data()

@@ -42,8 +42,9 @@ QString buildOfPlan(const QString &plan);
 // logical pixel (2 gives a crisp 440 x 460 picture of the same drawing).
 QImage creaturePicture(const CreatureLook &look, qreal scale = 1.0);
 
-// The picture of a section record: 1 = first region, 2 = second region.
-QImage regionPicture(int region);
+// The picture of a section record: 1 = first region, 2 = second region. 220 x 230 logical
+// pixels, drawn at `scale` device pixels per logical pixel like the creature pictures.
+QImage regionPicture(int region, qreal scale = 1.0);
 
 // Fixed pictures of the window (sizes in pixels are the controls' sizes).
 QImage lampIdle();       // 43 x 43
@@ -57,13 +58,17 @@ QImage arrowFace();      // 10 x 11   (face of the scroll buttons)
 QImage aboutLogo();      // 235 x 246
 QByteArray cursorFile(); // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
 
-// Badge viewer: a leader portrait (fits 233 x 244) and a badge (fits 63 x 57). The portrait
-// follows the leader's gender and age ("young", "adult" or "old").
-QImage leaderPortrait(int number, const QString &leaderName, bool female, const QString &age);
-QImage badgePicture(int number, const QString &shape, const QString &colour);
+// Badge viewer: a leader portrait (220 x 230 logical pixels, fits 233 x 244) and a badge
+// (63 x 57). The portrait follows the leader's gender and age ("young", "adult" or "old").
+// As with the creature pictures, `scale` device pixels per logical pixel give the same drawing
+// at a higher density.
+QImage leaderPortrait(int number, const QString &leaderName, bool female, const QString &age,
+                      qreal scale = 1.0);
+QImage badgePicture(int number, const QString &shape, const QString &colour, qreal scale = 1.0);
 
-// Ball viewer: a ball or category picture (fits 233 x 244).
-QImage ballPicture(int number, const QString &pattern, const QString &colour);
+// Ball viewer: a ball or category picture (220 x 230 logical pixels, fits 233 x 244), at
+// `scale` device pixels per logical pixel.
+QImage ballPicture(int number, const QString &pattern, const QString &colour, qreal scale = 1.0);
 
 // A creature's cry as a complete RIFF/WAVE file: PCM, 16-bit, mono, 22050 Hz, under 2 seconds,
 // all cries equally loud. What the description says of the voice (a song, a trill, a roar...)

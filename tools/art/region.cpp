@@ -186,6 +186,13 @@ void mountain(QPainter &p, const QPointF &base, double w, double h)
     p.drawPath(snow);
 }
 
+// The map is drawn in its own 220 x 230 units; the painter maps them to `scale` device pixels
+// each, so a larger picture is the same drawing with finer lines, not an enlargement.
+QImage mapCanvas(qreal scale)
+{
+    return blankImage(int(std::lround(kMapW * scale)), int(std::lround(kMapH * scale)), Qt::white);
+}
+
 void house(QPainter &p, const QPointF &c, const QColor &roof)
 {
     p.setPen(roundPen(QColor(0x5A, 0x40, 0x2C), 0.9));
@@ -200,11 +207,12 @@ void house(QPainter &p, const QPointF &c, const QColor &roof)
     p.drawPath(r);
 }
 
-QImage warmLand()
+QImage warmLand(qreal scale)
 {
-    QImage img = blankImage(kMapW, kMapH, Qt::white);
+    QImage img = mapCanvas(scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(img.width() / qreal(kMapW), img.height() / qreal(kMapH));
     Rng r(0x7A11E1ULL);
     sea(p, QColor(0xA6, 0xDA, 0xEA), QColor(0x86, 0xC6, 0xE0), QColor(255, 255, 255, 150), r);
 
@@ -299,11 +307,12 @@ QImage warmLand()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage coldLand()
+QImage coldLand(qreal scale)
 {
-    QImage img = blankImage(kMapW, kMapH, Qt::white);
+    QImage img = mapCanvas(scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(img.width() / qreal(kMapW), img.height() / qreal(kMapH));
     Rng r(0xF70DE2ULL);
     sea(p, QColor(0x86, 0xA8, 0xC4), QColor(0x6A, 0x92, 0xB4), QColor(230, 240, 250, 120), r);
 
@@ -390,9 +399,10 @@ QImage coldLand()
 
 } // namespace
 
-QImage regionPicture(int region)
+QImage regionPicture(int region, qreal scale)
 {
-    return region == 2 ? coldLand() : warmLand();
+    const qreal pixels = std::max<qreal>(0.25, scale);
+    return region == 2 ? coldLand(pixels) : warmLand(pixels);
 }
 
 } // namespace art

@@ -188,6 +188,14 @@ void drawBall(QPainter &p, const QPointF &c, double R, const QColor &top, int pa
 
 namespace {
 
+// Every picture here is drawn in its logical pixels; the painter maps them to `scale` device
+// pixels each, so a larger picture is the same drawing with finer lines, not an enlargement.
+QImage canvas(int w, int h, qreal scale)
+{
+    const qreal pixels = std::max<qreal>(0.25, scale);
+    return blankImage(int(std::lround(w * pixels)), int(std::lround(h * pixels)), Qt::white);
+}
+
 QColor pictureColour(const QString &word, int number)
 {
     bool known = false;
@@ -330,12 +338,13 @@ void drawWickerBall(QPainter &p, const QPointF &c, double R, const QColor &colou
 
 } // namespace
 
-QImage ballPicture(int number, const QString &pattern, const QString &colour)
+QImage ballPicture(int number, const QString &pattern, const QString &colour, qreal scale)
 {
     constexpr int w = 220, h = 230;
-    QImage img = blankImage(w, h, Qt::white);
+    QImage img = canvas(w, h, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(img.width() / qreal(w), img.height() / qreal(h));
     const QPointF c(110, 108);
     const double R = 84;
     QRadialGradient shadow(QPointF(0, 0), R);
@@ -454,12 +463,13 @@ QPainterPath badgeShape(const QString &shape, const QPointF &c, double s, bool *
 
 } // namespace
 
-QImage badgePicture(int number, const QString &shape, const QString &colour)
+QImage badgePicture(int number, const QString &shape, const QString &colour, qreal scale)
 {
     constexpr int w = 63, h = 57;
-    QImage img = blankImage(w, h, Qt::white);
+    QImage img = canvas(w, h, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(img.width() / qreal(w), img.height() / qreal(h));
     const QPointF c(31.5, 28.0);
     bool thin = false;
     const QPainterPath path = badgeShape(shape, c, 23.5, &thin);
@@ -664,7 +674,8 @@ QPainterPath facePath(const QPointF &c, double w, double h, double jaw)
 
 } // namespace
 
-QImage leaderPortrait(int number, const QString &leaderName, bool female, const QString &age)
+QImage leaderPortrait(int number, const QString &leaderName, bool female, const QString &age,
+                      qreal scale)
 {
     constexpr int w = 220, h = 230;
     const Age years = age == QLatin1String("old") ? Age::Old
@@ -672,9 +683,10 @@ QImage leaderPortrait(int number, const QString &leaderName, bool female, const 
                                                   : Age::Adult;
     const Person pr = personFor(number, leaderName, female, years);
     Rng r(seedOf(leaderName, number, 0xFACE5ULL));
-    QImage img = blankImage(w, h, Qt::white);
+    QImage img = canvas(w, h, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(img.width() / qreal(w), img.height() / qreal(h));
 
     // Backdrop.
     QPainterPath frame;

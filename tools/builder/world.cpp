@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 namespace pack {
 
@@ -587,6 +588,13 @@ Pack planPack(const World &world, QStringList *errors)
     auto text = [&](const QString &path, const QStringList &lines) {
         add(path, textFile(lines, path, errors));
     };
+    // A picture the viewers show, under KEY.glm, and beside it the same drawing at twice the
+    // density under KEY@2x.glm for screens of a device pixel ratio above 1. The program at ratio
+    // 1 never reads the sibling; it is drawn afresh, never enlarged from the first.
+    const auto picture = [&](const QString &key, const std::function<QImage(qreal)> &draw) {
+        add(key + QStringLiteral(".glm"), png(draw(1.0)));
+        add(key + kDenseSuffix + QStringLiteral(".glm"), png(draw(2.0)));
+    };
 
     add(QStringLiteral("iniopt.dat"), "True\r\nFalse\r\n");
     const QStringList nameRows = nameOrderRows(world);
@@ -631,12 +639,14 @@ Pack planPack(const World &world, QStringList *errors)
     // Media under their keys.
     for (const Creature &c : world.creatures) {
         const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
-        add(QStringLiteral("ppd/%1.glm").arg(key), png(art::creaturePicture(lookOf(c))));
+        picture(QStringLiteral("ppd/") + key,
+                [&](qreal scale) { return art::creaturePicture(lookOf(c), scale); });
         if (c.cry)
             add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c), c.description));
     }
-    add(QStringLiteral("ppd/r1.glm"), png(art::regionPicture(1)));
-    add(QStringLiteral("ppd/r2.glm"), png(art::regionPicture(2)));
+    for (int region = 1; region <= 2; ++region)
+        picture(QStringLiteral("ppd/r%1").arg(region),
+                [&](qreal scale) { return art::regionPicture(region, scale); });
 
     // The window's fixed pictures.
     add(QStringLiteral("l1.dat"), bmp(art::lampIdle()));
@@ -672,16 +682,17 @@ Pack planPack(const World &world, QStringList *errors)
         pack.badgeRows[b.row] = b.rowText;
         text(QStringLiteral("badge/%1.glm").arg(b.row),
              {b.english, b.leader, b.place, b.glimlings});
-        add(QStringLiteral("badge/a%1.glm").arg(b.row),
-            png(art::badgePicture(b.row, b.shape, b.colour)));
-        add(QStringLiteral("badge/b%1.glm").arg(b.row),
-            png(art::leaderPortrait(b.row, b.leader, b.female, b.age)));
+        picture(QStringLiteral("badge/a%1").arg(b.row),
+                [&](qreal scale) { return art::badgePicture(b.row, b.shape, b.colour, scale); });
+        picture(QStringLiteral("badge/b%1").arg(b.row), [&](qreal scale) {
+            return art::leaderPortrait(b.row, b.leader, b.female, b.age, scale);
+        });
     }
     for (const Ball &b : world.balls) {
         pack.ballRows.append(b.rowText);
         text(QStringLiteral("ball/%1.glm").arg(b.row), {b.english, b.category, b.description});
-        add(QStringLiteral("ball/a%1.glm").arg(b.row),
-            png(art::ballPicture(b.row, b.pattern, b.colour)));
+        picture(QStringLiteral("ball/a%1").arg(b.row),
+                [&](qreal scale) { return art::ballPicture(b.row, b.pattern, b.colour, scale); });
     }
     textFile(pack.badgeRows, QStringLiteral("badge list"), errors);
     textFile(pack.ballRows, QStringLiteral("ball list"), errors);

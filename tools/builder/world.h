@@ -82,6 +82,10 @@ struct Pack {
     const PackFile *find(const QString &path) const;
 };
 
+// The name part that marks a picture's sibling drawn at twice the density: ppd/001.glm has
+// ppd/001@2x.glm beside it, twice as wide and twice as high.
+inline const QString kDenseSuffix = QStringLiteral("@2x");
+
 // What the picture generator is given for a creature.
 art::CreatureLook lookOf(const Creature &c);
 
