@@ -5,6 +5,7 @@
 #include "creature_kit.h"
 
 #include <QHash>
+#include <QLinearGradient>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -15,6 +16,210 @@ namespace art {
 using namespace detail;
 
 namespace {
+
+constexpr double kRoof = 22.0; // the underside of the vault a hanging creature holds on to
+
+// The figure's anchors after the figure was drawn through `t`.
+Figure flipped(const Figure &fig, const QTransform &t)
+{
+    Figure out = fig;
+    out.bounds = t.mapRect(fig.bounds);
+    out.body = t.map(fig.body);
+    out.headPath = t.map(fig.headPath);
+    out.tailTip = t.map(fig.tailTip);
+    out.mouth = t.map(fig.mouth);
+    out.head = t.map(fig.head);
+    out.feet.clear();
+    for (QPointF &pt : out.back)
+        pt = t.map(pt);
+    out.top = t.map(fig.top);
+    out.floating = true;
+    return out;
+}
+
+// The rock vault over a hanging creature, with a few drips.
+void drawRoof(QPainter &p, const Style &st, Figure &fig)
+{
+    Rng r = st.fx.fork(77);
+    const double left = std::min(fig.bounds.left(), 110.0 - 60) - 20;
+    const double right = std::max(fig.bounds.right(), 110.0 + 60) + 20;
+    QVector<QPointF> pts = {{left, kRoof - 30}, {right, kRoof - 30}};
+    const int n = 9;
+    for (int i = 0; i <= n; ++i)
+        pts.append(QPointF(right - (right - left) * i / n, kRoof + r.range(-3, 6)));
+    const QPainterPath rock = smoothClosed(pts, 0.25);
+    const QColor stone(0x8A8178);
+    fillShaded(p, rock, stone, darken(stone, 0.5), st.pen);
+    p.setPen(roundPen(withAlpha(darken(stone, 0.4), 150), 1.4));
+    for (int i = 0; i < 4; ++i) {
+        const double x = left + (right - left) * r.range(0.1, 0.9);
+        p.drawLine(QPointF(x, kRoof - 22), QPointF(x + r.range(-8, 8), kRoof - 6));
+    }
+    fig.add(rock);
+}
+
+// Water up to the middle of the body: the part below the line shows through a blue sheet,
+// with ripples on the surface.
+void drawWater(QPainter &p, const Style &st, Figure &fig)
+{
+    const QRectF body = fig.body.isEmpty() ? fig.bounds : fig.body.boundingRect();
+    const double line = body.center().y() - body.height() * 0.05;
+    const double left = fig.bounds.left() - 30, right = fig.bounds.right() + 30;
+    QPainterPath surface;
+    surface.moveTo(left, line);
+    const int waves = 8;
+    for (int i = 0; i < waves; ++i) {
+        const double x0 = left + (right - left) * i / waves;
+        const double x1 = left + (right - left) * (i + 1) / waves;
+        surface.quadTo(QPointF((x0 + x1) / 2, line + (i % 2 ? 4 : -4)), QPointF(x1, line));
+    }
+    QPainterPath water = surface;
+    water.lineTo(right, kGround + 6);
+    water.lineTo(left, kGround + 6);
+    water.closeSubpath();
+    // The sheet fades out at both ends and towards the bottom instead of ending in walls.
+    const QColor sea(0x4E9FD8);
+    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
+    across.setColorAt(0, withAlpha(sea, 0));
+    across.setColorAt(0.18, withAlpha(sea, 200));
+    across.setColorAt(0.82, withAlpha(sea, 200));
+    across.setColorAt(1, withAlpha(sea, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(across);
+    p.drawPath(water);
+    QLinearGradient down(QPointF(0, line), QPointF(0, kGround + 6));
+    down.setColorAt(0, withAlpha(Qt::white, 70));
+    down.setColorAt(1, withAlpha(Qt::white, 0));
+    p.save();
+    p.setClipPath(water);
+    p.setBrush(down);
+    p.drawRect(QRectF(left, line - 6, right - left, kGround + 12 - line));
+    p.restore();
+    QLinearGradient edge = across;
+    edge.setColorAt(0.18, withAlpha(darken(sea, 0.35), 230));
+    edge.setColorAt(0.82, withAlpha(darken(sea, 0.35), 230));
+    p.setPen(QPen(QBrush(edge), st.pen * 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(surface);
+    p.setPen(roundPen(withAlpha(Qt::white, 210), 2.0));
+    for (int i = 0; i < 3; ++i) {
+        const double w = body.width() * (0.3 + 0.22 * i);
+        p.drawArc(QRectF(body.center().x() - w, line - 2 + i * 9, 2 * w, 10 + i * 4), 210 * 16,
+                  120 * 16);
+    }
+    fig.add(water);
+}
+
+// A silver orb web behind the figure: spokes and a spiral of threads between them.
+void drawWeb(QPainter &p, const Style &st)
+{
+    Rng r = st.fx.fork(91);
+    const QPointF c(110 + r.range(-8, 8), 104 + r.range(-8, 8));
+    const int spokes = 9 + r.below(4);
+    const double turn = r.range(0, 360), R = r.range(88, 100);
+    const QColor silk(0x9AA4B4);
+    p.save();
+    p.setPen(roundPen(withAlpha(silk, 230), 1.5));
+    p.setBrush(Qt::NoBrush);
+    QVector<QPointF> ends;
+    for (int i = 0; i < spokes; ++i) {
+        const QPointF end = polar(c, R * r.range(0.88, 1.0), turn + 360.0 * i / spokes);
+        ends.append(end);
+        p.drawLine(c, end);
+    }
+    p.setPen(roundPen(withAlpha(silk, 200), 1.1));
+    for (double f = 0.18; f < 0.95; f += 0.13) {
+        QPainterPath ring;
+        for (int i = 0; i <= spokes; ++i) {
+            const QPointF pt = c + (ends[i % spokes] - c) * f;
+            if (i == 0)
+                ring.moveTo(pt);
+            else // threads sag a little towards the hub
+                ring.quadTo((ring.currentPosition() + pt) / 2 * (1 - 0.06) + c * 0.06, pt);
+        }
+        p.drawPath(ring);
+    }
+    p.setPen(roundPen(withAlpha(Qt::white, 220), 2.0)); // glints on the silk
+    for (int i = 0; i < 5; ++i)
+        p.drawPoint(c + (ends[r.below(spokes)] - c) * r.range(0.3, 0.9));
+    p.restore();
+}
+
+// A storm cloud with a lightning bolt, puffed from a few round lobes.
+QPainterPath stormCloud(QPainter &p, const Style &st, const QPointF &c, double w)
+{
+    QPainterPath cloud;
+    const double h = w * 0.42;
+    cloud.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h * 0.1, w, h * 0.6), h * 0.3, h * 0.3);
+    for (int i = 0; i < 4; ++i)
+        cloud = cloud.united(
+                ellipsePath(c + QPointF(-w * 0.32 + i * w * 0.21, -h * (i % 2 ? 0.2 : 0.05)),
+                            h * (i % 2 ? 0.5 : 0.4), h * (i % 2 ? 0.5 : 0.4)));
+    const QColor grey(0x6F7480);
+    fillShaded(p, cloud, grey, darken(grey, 0.5), st.pen);
+    const QPointF b = c + QPointF(w * 0.1, h * 0.45);
+    const QPainterPath bolt =
+            polygonPath({b, b + QPointF(-8, 14), b + QPointF(-1, 14), b + QPointF(-7, 28),
+                         b + QPointF(8, 9), b + QPointF(1, 9), b + QPointF(6, 0)});
+    fillFlat(p, bolt, QColor(0xFFD84A), QColor(0xB08A10), 1.2);
+    return cloud.united(bolt);
+}
+
+// Details a text names on any build: a pearl held in the mouth, a heart showing through the
+// skin, cheek pouches, a storm cloud (over a whale with its spout, or as a beard below the mouth).
+void drawNamedDetails(QPainter &p, const Style &st, Figure &fig)
+{
+    if (st.has("heart")) {
+        const QRectF b = fig.body.boundingRect();
+        const QPointF c = b.center() + QPointF(b.width() * 0.12, b.height() * 0.05);
+        const double s = std::min(b.width(), b.height()) * 0.16;
+        QPainterPath heart;
+        heart.moveTo(c + QPointF(0, s * 1.1));
+        heart.cubicTo(c + QPointF(-s * 1.6, 0), c + QPointF(-s * 0.7, -s * 1.2),
+                      c + QPointF(0, -s * 0.4));
+        heart.cubicTo(c + QPointF(s * 0.7, -s * 1.2), c + QPointF(s * 1.6, 0),
+                      c + QPointF(0, s * 1.1));
+        const QColor red(0xF0607A);
+        fillShaded(p, heart, withAlpha(red, 200), withAlpha(darken(red, 0.4), 200), st.pen * 0.7);
+    }
+    if (st.has("pouches") && fig.headR > 0) {
+        const double R = fig.headR;
+        for (int side = 0; side < 2; ++side) {
+            const QPointF c = fig.head + QPointF(side ? R * 0.55 : -R * 0.25, R * 0.62);
+            const QPainterPath pouch = ellipsePath(c, R * 0.55, R * 0.48);
+            fillShaded(p, pouch, side ? lighten(st.main, 0.18) : st.main, st.outline, st.pen);
+            fig.add(pouch);
+        }
+    }
+    if (st.has("pearl")) {
+        const QPointF c = fig.mouth + QPointF(6, 2);
+        QRadialGradient g(c + QPointF(-3, -3), 12);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(0.7, QColor(0xF4E6F0));
+        g.setColorAt(1, QColor(0xC8B8D8));
+        p.setPen(roundPen(QColor(0x8A7A9A), 1.4));
+        p.setBrush(g);
+        p.drawEllipse(c, 11, 11);
+        fig.add(ellipsePath(c, 12, 12));
+    }
+    if (st.has("cloud")) {
+        if (st.plan == QLatin1String("whale")) {
+            const QPointF blow = fig.top;
+            const QPointF cloudAt(blow.x() - 10, std::max(28.0, blow.y() - 96));
+            QPainterPath spout;
+            spout.moveTo(blow);
+            spout.cubicTo(blow + QPointF(-4, -30), cloudAt + QPointF(8, 50),
+                          cloudAt + QPointF(6, 16));
+            tube(p, spout, QColor(0xBFE4FA), QColor(0x4E9FD8), 9, st.pen * 0.8);
+            for (int side = -1; side <= 1; side += 2)
+                p.drawEllipse(cloudAt + QPointF(side * 26, 34), 3.5, 5);
+            fig.add(spout);
+            fig.add(stormCloud(p, st, cloudAt, 96));
+        } else {
+            fig.add(stormCloud(p, st, fig.mouth + QPointF(0, 20), std::max(48.0, fig.headR * 2.0)));
+        }
+    }
+}
 
 Figure drawBuild(QPainter &p, Style &st)
 {
@@ -29,7 +234,26 @@ Figure drawBuild(QPainter &p, Style &st)
             {"flower", drawFlower},   {"shrub", drawShrub},   {"stone", drawStone},
             {"crystal", drawCrystal}};
     const Draw draw = builds.value(st.plan, drawBeast);
+    // A hanging creature is drawn standing and turned upside down under a rock vault, its feet
+    // on the roof.
+    const bool hanging = st.has("hanging");
+    const QTransform flip = hanging ? QTransform(1, 0, 0, -1, 0, kGround + kRoof) : QTransform();
+    if (hanging) {
+        p.save();
+        p.setTransform(flip, true);
+    }
+    if (st.has("web"))
+        drawWeb(p, st);
     Figure fig = draw(p, st);
+    if (hanging) {
+        p.restore();
+        fig = flipped(fig, flip);
+        drawRoof(p, st, fig);
+    }
+    drawNamedDetails(p, st, fig);
+    static const QStringList wading = {"quadruped", "grazer", "heavy", "longneck", "biped", "bird"};
+    if (st.isPose("swimming") && wading.contains(st.plan))
+        drawWater(p, st, fig);
     // Plans that place a big claw themselves; the others get it beside the mouth.
     static const QStringList ownClaw = {"crab",   "insect", "beetle",  "quadruped",
                                         "grazer", "heavy",  "longneck"};
@@ -242,11 +466,12 @@ const QStringList &bodyPoses()
 const QStringList &bodyFeatures()
 {
     static const QStringList features = {
-            "horns",  "antlers",  "trunk",    "shell",    "claws",     "bigclaw", "mane",
-            "shaggy", "longears", "whiskers", "fins",     "veil",      "petals",  "spikes",
-            "crest",  "beak",     "tusks",    "antennae", "stinger",   "leaves",  "flowers",
-            "oneeye", "glow",     "tail",     "longtail", "bushytail", "scales",  "feathers",
-            "plates", "hood",     "beard",    "mask",     "stripes",   "spots",   "smooth"};
+            "horns",    "antlers",   "trunk",   "shell",    "claws",   "bigclaw", "mane",  "shaggy",
+            "longears", "whiskers",  "fins",    "veil",     "petals",  "spikes",  "crest", "beak",
+            "tusks",    "antennae",  "stinger", "leaves",   "flowers", "oneeye",  "glow",  "tail",
+            "longtail", "bushytail", "scales",  "feathers", "plates",  "hood",    "beard", "mask",
+            "stripes",  "spots",     "smooth",  "longlegs", "spread",  "hanging", "web",   "pearl",
+            "heart",    "blind",     "pouches", "cloud",    "umbels"};
     return features;
 }
 

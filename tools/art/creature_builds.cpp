@@ -214,7 +214,10 @@ Figure drawBiped(QPainter &p, Style &st)
         bodyW += 14;
         bodyH += 24;
     }
-    const double bx = 110, by = G - legLen - bodyH * 0.42;
+    // Sitting, the body rests on the ground with the feet stuck out in front.
+    const bool sitting = st.isPose("sitting");
+    const bool walking = st.isPose("walking");
+    const double bx = 110, by = sitting ? G - bodyH * 0.5 : G - legLen - bodyH * 0.42;
     const int bodyKind = r.below(3);
     const double legW = r.range(18, 25);
     const double spread = bodyW * r.range(0.2, 0.28);
@@ -234,9 +237,22 @@ Figure drawBiped(QPainter &p, Style &st)
         p.restore();
     }
 
-    for (int side = -1; side <= 1; side += 2) {
+    for (int side = -1; side <= 1 && !sitting; side += 2) {
         const double x = bx + side * spread;
         const double fr = legW * 0.78;
+        if (walking) { // mid-stride: the near leg forward, the other pushing off behind
+            const QPointF hip(x, by + bodyH * 0.1);
+            const QPointF foot(x + side * legLen * 0.9, G - (side < 0 ? 9 : 4));
+            QPainterPath stride;
+            stride.moveTo(hip);
+            stride.lineTo(foot);
+            tube(p, stride, st.main, st.outline, legW, st.pen);
+            const QPainterPath f = ellipsePath(foot + QPointF(fr * 0.3, 0), fr, 7.5, side * 8);
+            fillShaded(p, f, st.main, st.outline, st.pen);
+            fig.feet.append(QPointF(foot.x(), G));
+            fig.add(stride.united(f));
+            continue;
+        }
         const QPainterPath l = column(x, by + bodyH * 0.1, G, legW, side * 4, fr, 7.5);
         fillShaded(p, l, st.main, st.outline, st.pen);
         toes(p, st, QPointF(x + side * 4 - fr * 0.45, G - 7.5), fr, 7.5);
@@ -275,6 +291,17 @@ Figure drawBiped(QPainter &p, Style &st)
     p.drawPath(torso);
     fig.add(torso);
     fig.body = torso;
+    for (int side = -1; side <= 1 && sitting; side += 2) {
+        const QPointF foot(bx + side * spread * 1.1, G - legW * 0.55);
+        const QPainterPath f = ellipsePath(foot, legW * 0.75, legW * 0.6);
+        fillShaded(p, f, st.main, st.outline, st.pen);
+        p.setPen(roundPen(st.outline, st.pen * 0.6));
+        for (int k = -1; k <= 1; ++k)
+            p.drawLine(foot + QPointF(k * legW * 0.28, legW * 0.15),
+                       foot + QPointF(k * legW * 0.25, legW * 0.55));
+        fig.feet.append(QPointF(foot.x(), G));
+        fig.add(f);
+    }
 
     // Arms.
     const double shoulderY = by - bodyH * (merged ? 0.02 : 0.14);
@@ -535,6 +562,14 @@ Figure drawBird(QPainter &p, Style &st)
         bry = r.range(44, 52);
         tilt = -22;
     }
+    // A wader stands tall on stilts: the body rides higher and slimmer.
+    const bool stilts = !flying && st.has("longlegs");
+    if (stilts) {
+        bc.ry() -= 50;
+        bry *= 0.72;
+        tilt = -14;
+    }
+    const bool spread = !flying && st.has("spread");
     const QPointF hc =
             flying ? bc + QPointF(brx * 0.95, -bry * 0.75) : bc + QPointF(brx * 0.62, -bry * 1.0);
     const double wingSpan = r.range(70, 92);
@@ -594,6 +629,8 @@ Figure drawBird(QPainter &p, Style &st)
     const double nearAngle = beat == 0 ? -100 : beat == 1 ? -150 : 125;
     if (flying)
         wing(bc + QPointF(-14, -bry * 0.5), farAngle + r.range(-8, 8), wingSpan * 0.9, true);
+    else if (spread) // held open and up, as when drying or dancing
+        wing(bc + QPointF(-6, -bry * 0.5), -96, wingSpan * 0.85, true);
 
     // Legs.
     if (!flying) {
@@ -601,15 +638,18 @@ Figure drawBird(QPainter &p, Style &st)
             const double x = bc.x() - 8 + i * 18;
             QPainterPath l;
             l.moveTo(x, bc.y() + bry * 0.8);
-            l.lineTo(x + 2, G - 4);
-            tube(p, l, legColour, darken(legColour, 0.45), 4.5, 1.4);
+            if (stilts) // a backward knee halfway down, the far leg stepping forward
+                l.lineTo(x - 6 + i * 10, (bc.y() + bry * 0.8 + G) / 2);
+            l.lineTo(x + 2 + (stilts ? i * 8 - 4 : 0), G - 4);
+            tube(p, l, legColour, darken(legColour, 0.45), stilts ? 4.0 : 4.5, 1.4);
             QPainterPath toesPath;
+            const double fx = x + 2 + (stilts ? i * 8 - 4 : 0);
             for (int k = -1; k <= 1; ++k) {
-                toesPath.moveTo(x + 2, G - 4);
-                toesPath.lineTo(x + 2 + k * 7 + 3, G);
+                toesPath.moveTo(fx, G - 4);
+                toesPath.lineTo(fx + k * 7 + 3, G);
             }
             tube(p, toesPath, legColour, darken(legColour, 0.45), 3.2, 1.2);
-            fig.feet.append(QPointF(x + 2, G));
+            fig.feet.append(QPointF(fx, G));
         }
     } else {
         for (int i = 0; i < 2; ++i) {
@@ -631,8 +671,21 @@ Figure drawBird(QPainter &p, Style &st)
     drawBellyPatch(p, st, body,
                    bc + (flying ? QPointF(brx * 0.3, bry * 0.45) : QPointF(brx * 0.35, bry * 0.15)),
                    brx * 0.55, bry * 0.62);
-    if (st.marking == 2 || st.marking == 1)
+    if (st.marking == 1) { // dark bars across breast and back
+        p.save();
+        p.setClipPath(body);
+        p.setPen(roundPen(withAlpha(st.markColour, 210), 4.0));
+        for (int i = -3; i <= 4; ++i) {
+            const QPointF c = bc + QPointF(i * 3.0, i * bry * 0.26);
+            QPainterPath bar;
+            bar.moveTo(c + QPointF(-brx * 1.1, -6));
+            bar.quadTo(c + QPointF(0, 6), c + QPointF(brx * 1.1, -4));
+            p.drawPath(bar);
+        }
+        p.restore();
+    } else if (st.marking == 2) {
         drawMarkings(p, st, ellipsePath(bc, brx, bry, tilt), 2);
+    }
     if (st.marking == 3) {
         p.save();
         p.setClipPath(body);
@@ -651,6 +704,8 @@ Figure drawBird(QPainter &p, Style &st)
     // The near wing, folded on the side or raised.
     if (flying)
         wing(bc + QPointF(-6, -bry * 0.3), nearAngle + r.range(-10, 6), wingSpan, false);
+    else if (spread)
+        wing(bc + QPointF(-brx * 0.1, -bry * 0.3), -150, wingSpan * 0.95, false);
     else
         wing(bc + QPointF(brx * 0.3, -bry * 0.35), 152 + r.range(-8, 8), brx * 1.45, false);
 
@@ -701,6 +756,15 @@ Figure drawBird(QPainter &p, Style &st)
     p.drawLine(b0 + QPointF(0, headR * 0.12),
                b0 + QPointF(headR * (beakKind == 1 ? 0.8 : 0.4), headR * 0.14));
     fig.add(beakPath);
+    if (st.has("beard")) { // stiff throat feathers hanging under the beak
+        for (int i = 0; i < 5; ++i) {
+            const QPointF base = hc + QPointF(headR * (0.25 + i * 0.13), headR * 0.55);
+            const QPainterPath tuft =
+                    flamePath(base, headR * 0.2, -headR * (0.75 - std::abs(i - 2) * 0.12), 0.4);
+            fillShaded(p, tuft, darken(st.main, 0.2), st.outline, st.pen * 0.7);
+            fig.add(tuft);
+        }
+    }
 
     const double er = headR * (st.eyeStyle == 2 ? 0.24 : 0.26);
     drawEyes(p, st, hc + QPointF(headR * 0.36, -headR * 0.18),
@@ -1152,7 +1216,27 @@ Figure drawPlant(QPainter &p, Style &st)
         bigLeaf(QPointF(112, G - 8), 30, -15);
         fig.feet = {QPointF(110, G)};
         const double off = r.range(0, 360 / petals);
-        for (int i = 0; i < petals; ++i) {
+        const bool umbels = st.has("umbels");
+        for (int u = 0; u < 3 && umbels; ++u) {
+            // Flat-topped heads of tiny florets on rays springing from one point.
+            const QPointF hub = hc + QPointF((u - 1) * R * 1.1, -R * (u == 1 ? 1.25 : 0.9));
+            const QPointF dome = hub + QPointF((u - 1) * 10, -R * 0.75);
+            p.setPen(roundPen(st.leafDark, 2.2));
+            for (int k = -3; k <= 3; ++k)
+                p.drawLine(hub, dome + QPointF(k * R * 0.2, std::abs(k) * 2.5));
+            const QColor floret =
+                    st.accent == st.main ? QColor(Qt::white) : lighten(st.accent, 0.3);
+            for (int k = -3; k <= 3; ++k) {
+                for (int row = 0; row < 2; ++row) {
+                    const QPointF at =
+                            dome + QPointF(k * R * 0.2 + row * 3, std::abs(k) * 2.5 - row * 7);
+                    const QPainterPath f = ellipsePath(at, 6.5, 5.5);
+                    fillShaded(p, f, floret, outlineOf(floret), 1.2);
+                    fig.add(f);
+                }
+            }
+        }
+        for (int i = 0; i < petals && !umbels; ++i) {
             const double a = off + 360.0 * i / petals;
             const QPainterPath pe = ellipsePath(polar(hc, R + petalLen * 0.35, a), petalLen * 0.62,
                                                 petalLen * 0.36, a);

@@ -215,6 +215,17 @@ void drawEye(QPainter &p, const Style &st, const QPointF &c, double r, bool farE
     const double w = st.pen * 0.8;
     const QColor dark(0x1C, 0x16, 0x20);
     const QPointF gaze(r * 0.12, 0); // eyes look a little to the right, where the figure faces
+    if (st.has("blind")) {           // a blind creature's eyes are shut slits
+        QPainterPath lid;
+        lid.moveTo(c + QPointF(-r * 0.8, 0));
+        lid.quadTo(c + QPointF(0, r * 0.55), c + QPointF(r * 0.8, 0));
+        p.save();
+        p.setPen(roundPen(st.outline, w * 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lid);
+        p.restore();
+        return;
+    }
     p.save();
     switch (st.eyeStyle) {
     case 0: { // round white eye with a big pupil

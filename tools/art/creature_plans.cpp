@@ -1220,11 +1220,57 @@ Figure drawSpirit(QPainter &p, Style &st)
     Figure fig;
     fig.floating = true;
     const QColor glowColour = st.accent == st.main ? lighten(st.main, 0.4) : st.accent;
+    if (!st.has("veil") && !st.has("hood") && st.isPose("floating")) {
+        // A curtain of light hanging from a wavy upper edge, in long folds down the frame.
+        const int folds = 5 + r.below(4);
+        const double rise = r.range(14, 30), phase = r.range(0, 3), top = r.range(34, 60);
+        const double hem = r.range(150, 180), tilt = r.range(-24, 24);
+        QVector<QPointF> topEdge, bottomEdge;
+        for (int i = 0; i <= folds * 4; ++i) {
+            const double t = double(i) / (folds * 4);
+            const double x = 14 + 192 * t;
+            topEdge.append(QPointF(x, top + rise * std::sin(t * kPi * 1.6 + phase) + tilt * t));
+            bottomEdge.prepend(QPointF(x,
+                                       hem + 14 * std::sin(t * kPi * 2.4 + phase) + tilt * t
+                                               + (i % 4 == 2 ? 10 : 0)));
+        }
+        QPainterPath curtain = smoothOpen(topEdge);
+        curtain.connectPath(smoothOpen(bottomEdge));
+        curtain.closeSubpath();
+        QLinearGradient g(QPointF(0, 40), QPointF(0, 190));
+        g.setColorAt(0, withAlpha(glowColour, 90));
+        g.setColorAt(0.35, withAlpha(lighten(st.main, 0.2), 200));
+        g.setColorAt(1, withAlpha(glowColour, 200));
+        p.setPen(roundPen(withAlpha(st.outline, 170), st.pen * 0.8));
+        p.setBrush(g);
+        p.drawPath(curtain);
+        p.save();
+        p.setClipPath(curtain);
+        for (int i = 0; i < folds; ++i) { // the folds: light rays and dark creases
+            const double x = 14 + 192 * (i + 0.5) / folds;
+            p.setPen(roundPen(withAlpha(Qt::white, 130), 5.0));
+            p.drawLine(QPointF(x - 6, 30), QPointF(x - 2, 200));
+            p.setPen(roundPen(withAlpha(darken(st.main, 0.3), 110), 2.0));
+            p.drawLine(QPointF(x + 10, 30), QPointF(x + 13, 200));
+        }
+        p.restore();
+        fig.add(curtain);
+        fig.body = curtain;
+        drawFace(p, st, fig, QPointF(110, 128), 22);
+        fig.top = QPointF(110, 40);
+        fig.tailTip = bottomEdge.first();
+        fig.back = {topEdge[4], topEdge[14], topEdge[24]};
+        return fig;
+    }
     if (!st.has("veil") && !st.has("hood")) {
         // A broad translucent ribbon sweeping across the frame, in bands of its two colours.
         QVector<QPointF> ctrl = {{18, 170}, {60, 120}, {100, 150}, {146, 96}, {176, 70}};
-        const Ribbon rb = makeRibbon(
-                ctrl, 90, [](double t) { return 26 + 34 * std::sin(kPi * (0.15 + 0.7 * t)); });
+        for (QPointF &c : ctrl)
+            c += QPointF(r.range(-10, 10), r.range(-18, 18));
+        const double w0 = r.range(16, 26), w1 = r.range(18, 30);
+        const Ribbon rb = makeRibbon(ctrl, 90, [w0, w1](double t) {
+            return w0 + w1 * std::sin(kPi * (0.15 + 0.7 * t));
+        });
         const QPainterPath band = rb.chunk(0, rb.centre.size() - 1);
         QLinearGradient g(QPointF(0, 60), QPointF(0, 200));
         g.setColorAt(0, withAlpha(lighten(st.main, 0.35), 210));
@@ -1248,9 +1294,59 @@ Figure drawSpirit(QPainter &p, Style &st)
         fig.back = {rb.backSide[20], rb.backSide[45], rb.backSide[70]};
         return fig;
     }
-    // The veiled figure: slim and tall, broad, or trailing off to one side in a wisp.
+    if (st.isPose("walking") || st.isPose("flying")) {
+        // Creeping low over the ground as a fog bank, or a rag of mist streaming on the wind:
+        // a head at the front and a body trailing back in tatters.
+        const bool bank = st.isPose("walking");
+        fig.floating = !bank;
+        const QPointF hc = bank ? QPointF(150, kGround - 34) : QPointF(160, 92);
+        const double R = bank ? 24 : 22;
+        QVector<QPointF> upper, lower;
+        const int n = 6;
+        for (int i = 0; i <= n; ++i) {
+            const double t = double(i) / n; // 0 at the head, 1 at the far end
+            const double x = hc.x() - t * (bank ? 150 : 146);
+            if (bank) {
+                upper.append(QPointF(x, hc.y() - R * 0.9 + t * 18 + (i % 2 ? -12 : 0)));
+                lower.prepend(QPointF(x, kGround - 4 + (i % 2 ? 4 : -2)));
+            } else {
+                const double wave = 16 * std::sin(t * kPi * 1.8);
+                upper.append(QPointF(x, hc.y() - R * 0.8 + wave - t * 10));
+                lower.prepend(
+                        QPointF(x + (i % 2 ? 6 : -4),
+                                hc.y() + R * (1.0 - t * 0.5) + wave + (i % 2 ? 14 : 0) - t * 10));
+            }
+        }
+        QPainterPath mist = smoothOpen(upper + lower, 0.5);
+        mist.closeSubpath();
+        QLinearGradient g(hc, QPointF(hc.x() - 150, hc.y()));
+        g.setColorAt(0, withAlpha(st.main, 230));
+        g.setColorAt(1, withAlpha(lighten(st.main, 0.5), 110));
+        p.setPen(roundPen(withAlpha(st.outline, 190), st.pen));
+        p.setBrush(g);
+        p.drawPath(mist);
+        p.save();
+        p.setClipPath(mist);
+        p.setPen(roundPen(withAlpha(Qt::white, 120), 2.2));
+        for (int i = 1; i < n; ++i)
+            p.drawLine(upper[i] + QPointF(0, 10), lower[n - i] + QPointF(8, -8));
+        p.restore();
+        fig.add(mist);
+        fig.body = mist;
+        const QPainterPath head = ellipsePath(hc, R, R);
+        fillShaded(p, head, lighten(st.main, 0.25), st.outline, st.pen);
+        fig.add(head);
+        fig.headPath = head;
+        drawFace(p, st, fig, hc, R);
+        fig.top = hc + QPointF(0, -R);
+        fig.tailTip = upper.last();
+        fig.back = {upper[5], upper[3], upper[1]};
+        return fig;
+    }
+    // The veiled figure: slim and tall, broad, or trailing off to one side in a wisp. Standing,
+    // it is always the tall one.
     Rng shapeOf = st.detail.fork(46);
-    const int robeKind = shapeOf.below(3);
+    const int robeKind = st.isPose("standing") ? 0 : shapeOf.below(3);
     const QPointF hc(110, robeKind == 0 ? 62 : 76);
     const double R = r.range(28, 32) * (robeKind == 0 ? 0.9 : 1.0);
     const double half = robeKind == 0 ? 1.5 : robeKind == 1 ? 2.5 : 1.9;
