@@ -676,11 +676,6 @@ void TestBuilder::denseSiblings()
     const Pack &pack = shippedPack(&errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     const QString dense = kDenseSuffix + QStringLiteral(".glm");
-    // The creature picture fits its figure into the frame by the pixels it drew, at the scale it
-    // draws, and for these four it settles on a slightly other place or size at scale 2. They
-    // are checked for their size and their own detail only, until the fit is found at scale 1
-    // for every scale.
-    const QSet<QString> refit = {"ppd/088", "ppd/110", "ppd/156", "ppd/244"};
     QStringList problems;
     int pairs = 0;
     for (const PackFile &f : pack.files) {
@@ -699,8 +694,8 @@ void TestBuilder::denseSiblings()
         if (isSibling)
             continue;
         ++pairs;
-        const QString fault = siblingFault(QImage::fromData(one->bytes),
-                                           QImage::fromData(two->bytes), !refit.contains(key));
+        const QString fault =
+                siblingFault(QImage::fromData(one->bytes), QImage::fromData(two->bytes), true);
         if (!fault.isEmpty())
             problems << two->path + QStringLiteral(": ") + fault;
     }

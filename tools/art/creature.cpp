@@ -419,11 +419,14 @@ QImage creaturePicture(const CreatureLook &look, qreal scale)
     fit.shift = -fit.k * (b.center().x() - kFrameW / 2);
 
     // Then check what was drawn, effects included, and shrink and move it until it fits. Effects
-    // kept off the frame's edge do not shrink with the figure, hence the repeats.
+    // kept off the frame's edge do not shrink with the figure, hence the repeats. The fit is
+    // found on the picture at its own size, so that a denser rendering shows the same framing.
     QImage out;
+    Fit used;
     for (int attempt = 0; attempt < 10; ++attempt) {
-        out = render(base, fit, pixels);
-        const QRectF ink = inkBounds(out, pixels);
+        out = render(base, fit, 1.0);
+        used = fit;
+        const QRectF ink = inkBounds(out, 1.0);
         const QRectF room(margin, margin, kFrameW - 2 * margin, kFrameH - 2 * margin);
         if (ink.isNull() || room.contains(ink))
             break;
@@ -444,7 +447,7 @@ QImage creaturePicture(const CreatureLook &look, qreal scale)
             fit.lift += newBottom - room.bottom();
         fit.k *= f;
     }
-    return out;
+    return pixels == 1.0 ? out : render(base, used, pixels);
 }
 
 const QStringList &bodyPlans()
