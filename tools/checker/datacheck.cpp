@@ -222,7 +222,7 @@ public:
             const QString name = nameRows.at(row);
             bool found = false;
             const QString paired = index.fileFor(name, &found);
-            if (!found) {
+            if (!found || paired.isEmpty()) {
                 add(path(datafile::kNameListAtStart),
                     QStringLiteral("row %1: \"%2\" has no record in %3")
                             .arg(row)
