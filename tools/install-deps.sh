@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what Glimarium needs to build, run and test on Debian 12 (apt-get; sudo when not root).
+#   install-deps.sh [--tests] [--package]
 set -euo pipefail
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
@@ -7,10 +8,20 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
-    # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
-    packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
-fi
+for flag in "$@"; do
+    case $flag in
+        --tests)
+            # Real-window and real-sound checks: a virtual X server, a window manager, a sound
+            # server.
+            packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
+            ;;
+        --package)
+            # The Debian package and its checks: the desktop entry's and the metadata's
+            # validators, lintian, and what CPack's DEB generator calls.
+            packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file)
+            ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
