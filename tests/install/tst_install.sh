@@ -35,10 +35,11 @@ while read -r path kind; do
     esac
 done <<'LAYOUT'
 bin/glimarium link
-lib/glimarium/glimarium program
-lib/glimarium/glimcheck program
-lib/glimarium/data folder
-lib/glimarium/data/iniopt.dat text
+libexec/glimarium/glimarium program
+libexec/glimarium/glimcheck program
+libexec/glimarium/data link
+share/glimarium/data folder
+share/glimarium/data/iniopt.dat text
 share/applications/com.example.Glimarium.desktop text
 share/metainfo/com.example.Glimarium.metainfo.xml text
 share/man/man1/glimarium.1.gz gzip
@@ -47,13 +48,19 @@ share/doc/glimarium/copyright text
 share/doc/glimarium/LICENSE text
 LAYOUT
 
-# The link is relative, so the tree can move, and leads to the program beside its data.
-link=$(readlink "$prefix/bin/glimarium")
-[[ $link != /* ]] || fail "bin/glimarium: absolute link $link"
-[[ $(readlink -f "$prefix/bin/glimarium") == "$(readlink -f "$prefix/lib/glimarium/glimarium")" ]] \
-    || fail "bin/glimarium: leads to $link"
-diff -r "$build/bin/data" "$prefix/lib/glimarium/data" >/dev/null \
-    || fail "lib/glimarium/data: differs from the build's data folder"
+# The links are relative, so the tree can move: bin/ leads to the program, and the program's
+# "data" to the data folder.
+while read -r from to; do
+    link=$(readlink "$prefix/$from")
+    [[ $link != /* ]] || fail "$from: absolute link $link"
+    [[ $(readlink -f "$prefix/$from") == "$(readlink -f "$prefix/$to")" ]] \
+        || fail "$from: leads to $link"
+done <<'LINKS'
+bin/glimarium libexec/glimarium/glimarium
+libexec/glimarium/data share/glimarium/data
+LINKS
+diff -r "$build/bin/data" "$prefix/share/glimarium/data" >/dev/null \
+    || fail "share/glimarium/data: differs from the build's data folder"
 
 # Every icon size the theme asks for, each a PNG of its own size (width and height from IHDR).
 for size in 16 24 32 48 64 128 256 512; do
@@ -84,7 +91,7 @@ out=$("${nodisplay[@]}" "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
 [[ $code == 0 && $out == Usage:* ]] || fail "--help: exit $code, \"${out%%$'\n'*}\""
 
 # glimcheck without an argument checks the installed data.
-out=$("$prefix/lib/glimarium/glimcheck" 2>/dev/null); code=$?
+out=$("$prefix/libexec/glimarium/glimcheck" 2>/dev/null); code=$?
 [[ $code == 0 && -z $out ]] || fail "glimcheck on the installed data: exit $code: $out"
 
 # Started through bin/ offscreen: still running after three seconds, no start-up error, and
