@@ -89,6 +89,8 @@ void TestChecker::findings_data()
             << QStringList{"badge/a2.glm: 64 x 57 pixels, larger than its 63 x 57"};
     QTest::newRow("ball picture missing")
             << "ball missing" << QStringList{"ball/a7.glm: file not found"};
+    QTest::newRow("page with a byte Windows-1251 leaves undefined")
+            << "about 0x98" << QStringList{"1t.dat: line 2: byte 0x98"};
     QTest::newRow("help page in UTF-8")
             << "help utf-8" << QStringList{"plh.dat: UTF-8 text, not Windows-1251"};
     QTest::newRow("folder of another name: named as given")
@@ -150,7 +152,10 @@ void TestChecker::findings()
     if (fault == "ball missing")
         data.remove(QStringLiteral("data/ball/a7.glm"));
     if (fault == "help utf-8")
-        data.bytes(QStringLiteral("data/plh.dat"), utf8Lines({QStringLiteral("Помощь")}));
+        data.bytes(QStringLiteral("data/plh.dat"),
+                   utf8Lines({QStringLiteral("Помощь"), QStringLiteral("Имена")}));
+    if (fault == "about 0x98")
+        data.bytes(QStringLiteral("data/1t.dat"), "About\r\nbad \x98 byte\r\n");
     if (fault == "renamed folder") {
         data.remove(QStringLiteral("data/iniopt.dat"));
         const QString renamed = data.path(QStringLiteral("Daten"));

@@ -16,6 +16,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 
 namespace glim::check {
@@ -56,8 +57,15 @@ bool isEntryRow(int row)
 // fact UTF-8 (which would show as pairs of wrong letters).
 QString encodingFault(const QByteArray &bytes)
 {
+    // UTF-8 first: its Cyrillic letters are byte pairs that include 0x98 ("И").
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; })) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return QStringLiteral("UTF-8 text, not Windows-1251: every letter beyond ASCII would "
+                                  "show as two wrong ones");
+    }
     int line = 1;
-    bool highBytes = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes.at(i));
         if (b == '\n' || (b == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n')))
@@ -69,14 +77,6 @@ QString encodingFault(const QByteArray &bytes)
             return QStringLiteral("line %1: control character 0x%2")
                     .arg(line)
                     .arg(b, 2, 16, QLatin1Char('0'));
-        highBytes = highBytes || b >= 0x80;
-    }
-    if (highBytes) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        [[maybe_unused]] const QString decoded = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return QStringLiteral("UTF-8 text, not Windows-1251: every letter beyond ASCII would "
-                                  "show as two wrong ones");
     }
     return {};
 }
