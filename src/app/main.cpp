@@ -3,13 +3,57 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include <cstdio>
 
+namespace {
+
+// The one name the desktop entry, the metadata, the icon and the window share, so that a
+// desktop (Wayland's included) matches the window to its entry.
+const char kApplicationId[] = "com.example.Glimarium";
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Glimarium"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIM_VERSION));
+
+    // Only --help and --version mean anything; every other argument is ignored, as it always
+    // was. Both answer without a display, so they are handled before the window system starts.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral(
+                "A catalogue of the 251 glimlings of an invented world, in one window.\n"
+                "Reads everything it shows from the data folder beside the program."));
+        const QCommandLineOption help = parser.addHelpOption();
+        const QCommandLineOption version = parser.addVersionOption();
+        parser.parse(arguments);
+        if (parser.isSet(help) || parser.isSet(version)) {
+            QCoreApplication app(argc, argv);
+            if (parser.isSet(version))
+                parser.showVersion();
+            parser.showHelp(0);
+        }
+    }
+
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(applicationIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     glim::installFontSubstitutes();
 

@@ -5,6 +5,7 @@
 #include "core/datafiles.h"
 #include "core/picture.h"
 #include "core/settingsfile.h"
+#include "core/settingssave.h"
 #include "frame/windowframe.h"
 #include "options/optionsview.h"
 #include "pages/pageview.h"
@@ -138,8 +139,10 @@ void Osnova::wire()
 QString Osnova::startUp()
 {
     // The settings: only an exact "True" on the second line puts the window on top; the frame
-    // setting waits for the first activation.
-    const SettingsRead settings = readSettings(m_data.path(fixed(datafile::kSettings)));
+    // setting waits for the first activation. A copy installed read-only reads the user's own
+    // copy once Ok has written one.
+    const SettingsRead settings =
+            readSettings(settingsPlace(m_data.path(fixed(datafile::kSettings))).readPath());
     if (!settings.error.isEmpty())
         return settings.error;
     m_frame->startUp(settings.frameSetting, settings.alwaysOnTop);

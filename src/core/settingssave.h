@@ -2,6 +2,11 @@
 // Writing the settings file so that it is never lost: the new content goes to a temporary file
 // beside it, which replaces the old file only when every byte reached the disk. A crash or a
 // full disk in between leaves the old file as it was.
+//
+// A copy installed read-only (as packages install programs) cannot replace the file in its data
+// folder; it keeps the same file, the same two lines, in the user's own configuration folder
+// instead, and reads that one once it exists. A copy whose data folder takes the file never
+// looks at the user's folder.
 
 #include <QString>
 
@@ -10,5 +15,33 @@ namespace glim {
 // Returns the error (naming the file and the fault), or an empty text when the new file is in
 // place.
 QString saveSettings(const QString &path, bool framed, bool onTop);
+
+// Where the settings are read from and written to, decided afresh each time from what the
+// current user may write.
+struct SettingsPlace {
+    QString dataFile;         // iniopt.dat in the data folder
+    bool replaceable = true;  // its folder takes a new file and the file (if any) may be replaced
+    bool fileWritable = true; // the file itself takes writes, whatever its folder allows
+    QString userFile;         // the user's own copy; set only when not replaceable, empty when the
+                              // system names no configuration folder
+
+    // The user's file when the data file cannot be replaced and the user's file exists; the
+    // data file otherwise.
+    QString readPath() const;
+};
+
+// The place for `dataFile`; the user's copy is glimarium/iniopt.dat in the generic
+// configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
+SettingsPlace settingsPlace(const QString &dataFile);
+
+// Saves into the data folder when it is replaceable, exactly as above. Otherwise into the
+// user's folder (made when missing), atomically; failing that, when the data file alone takes
+// writes, by rewriting it in place. Returns every failure, one a line, or empty text when one
+// of the ways succeeded.
+QString saveSettings(const SettingsPlace &place, bool framed, bool onTop);
+
+// Rewrites a file in place, for a file whose folder takes no new file. When a step fails the
+// old content is written back, so a failed write leaves the file as it was.
+QString overwriteSettings(const QString &path, bool framed, bool onTop);
 
 } // namespace glim

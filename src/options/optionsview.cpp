@@ -145,8 +145,10 @@ void OptionsView::Ok()
         m_c.GlimName->setCurrentIndex(-1);
     }
 
-    if (const QString error = saveSettings(m_data.path(QString::fromLatin1(datafile::kSettings)),
-                                           m_frame.windowFramed(), m_frame.alwaysOnTop());
+    // Into the data folder; for a copy installed read-only, into the user's own folder.
+    const SettingsPlace place =
+            settingsPlace(m_data.path(QString::fromLatin1(datafile::kSettings)));
+    if (const QString error = saveSettings(place, m_frame.windowFramed(), m_frame.alwaysOnTop());
         !error.isEmpty())
         return fail(error);
 

@@ -1,5 +1,6 @@
 // The settings panel offscreen: opening it, the check boxes, the label-buttons' colours, Ok and
-// Отмена in every combination, and Ok's failures with the settings file kept whole.
+// Отмена in every combination, Ok's failures with the settings file kept whole, and a copy whose
+// data folder does not take writes keeping its settings in the user's configuration folder.
 
 #include "app/osnova.h"
 #include "fixture.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +21,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace glim;
@@ -30,6 +33,7 @@ const char *const kViewButtons[] = {"cdFind",    "cdAbout", "cdHelp", "cd151",
                                     "cdOptions", "cdBall",  "cdBadge"};
 
 struct Window : TestWindow {
+    Window() = default; // filled and started by the test itself
     Window(const QString &framed, const QString &onTop) { startWithSettings(framed, onTop); }
     QColor colour(const char *label) const
     {
@@ -64,12 +68,68 @@ struct Window : TestWindow {
 
 const QColor kRest(0, 128, 0), kHover(0, 255, 0), kPressed(255, 0, 0);
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// The user an installed copy meets: one to whom the permission bits apply. Root writes whatever
+// the bits say, so a test running as root becomes the unprivileged user nobody while the window
+// starts and Ok runs (keeping root as its saved identity, to which it returns at the end); the
+// files such a user owns are handed to nobody first. Run by anyone else, the bits alone do it.
+class OrdinaryUser
+{
+public:
+    static constexpr uid_t kNobody = 65534;
+    static bool isRoot() { return geteuid() == 0; }
+
+    // Lets `path` be written by the ordinary user: its own files as root, nothing to do else.
+    static void owns(const QString &path)
+    {
+        if (isRoot())
+            QProcess::execute(QStringLiteral("chown"),
+                              {QStringLiteral("-R"), QStringLiteral("65534:65534"), path});
+    }
+    // Every user may read the tree and pass its folders; nobody must read the data as root made it.
+    static void readable(const QString &path)
+    {
+        QProcess::execute(QStringLiteral("chmod"),
+                          {QStringLiteral("-R"), QStringLiteral("a+rX"), path});
+    }
+    static void unwritable(const QString &path)
+    {
+        chmod(QFile::encodeName(path).constData(), 0555);
+    }
+    static void writable(const QString &path) { chmod(QFile::encodeName(path).constData(), 0755); }
+
+    OrdinaryUser()
+    {
+        if (isRoot())
+            m_switched = setresgid(kNobody, kNobody, 0) == 0 && setresuid(kNobody, kNobody, 0) == 0;
+    }
+    ~OrdinaryUser()
+    {
+        if (m_switched) {
+            [[maybe_unused]] const int u = setresuid(0, 0, 0);
+            [[maybe_unused]] const int g = setresgid(0, 0, 0);
+        }
+    }
+    OrdinaryUser(const OrdinaryUser &) = delete;
+    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+    bool ok() const { return !isRoot() || m_switched; }
+
+private:
+    bool m_switched = false;
+};
+
 } // namespace
 
 class TestOptions : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void opening();
     void checkBoxes();
     void labelButtonColours();
@@ -81,7 +141,19 @@ private slots:
     void cancel();
     void okFailures_data();
     void okFailures();
+    void readOnlyCopy_data();
+    void readOnlyCopy();
+
+private:
+    // Every test of this file keeps its user files here, never in the real configuration.
+    QTemporaryDir m_config;
 };
+
+void TestOptions::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
 
 void TestOptions::opening()
 {
@@ -335,8 +407,6 @@ void TestOptions::okFailures_data()
                                          << "ininumber.dat";
     QTest::newRow("number list short") << "short"
                                        << "input past end of file";
-    QTest::newRow("settings folder read-only") << "read-only"
-                                               << "iniopt.dat";
     QTest::newRow("disk full while writing") << "size limit"
                                              << "iniopt.dat";
 }
@@ -345,8 +415,6 @@ void TestOptions::okFailures()
 {
     QFETCH(QString, fault);
     QFETCH(QString, named);
-    if (fault == "read-only" && geteuid() == 0)
-        QSKIP("root writes into a read-only folder; the size-limit row covers a failed write");
     Window w(QStringLiteral("True"), QStringLiteral("False"));
     const QByteArray before = "True\r\nFalse\r\nkept byte for byte\r\n";
     w.data.bytes(QStringLiteral("data/iniopt.dat"), before);
@@ -355,8 +423,6 @@ void TestOptions::okFailures()
     if (fault == "short")
         w.data.text(QStringLiteral("data/ininumber.dat"), DataFolder::numberRows().mid(0, 255));
     const QString dataFolder = w.data.path(QStringLiteral("data"));
-    if (fault == "read-only")
-        QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::ExeOwner);
     w.open();
     w.click("chWindow1");
     w.get<QRadioButton>("SortNum")->setChecked(true);
@@ -374,8 +440,6 @@ void TestOptions::okFailures()
     w.click("cdOk");
     if (fault == "size limit")
         setrlimit(RLIMIT_FSIZE, &saved);
-    if (fault == "read-only")
-        QFile::setPermissions(dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(w.settings(), before);
     QCOMPARE(w.platform.messages.size(), 1);
@@ -388,6 +452,142 @@ void TestOptions::okFailures()
     // No temporary file is left beside the settings.
     QCOMPARE(QDir(dataFolder).entryList({QStringLiteral("iniopt.dat*")}, QDir::Files),
              QStringList({QStringLiteral("iniopt.dat")}));
+}
+
+void TestOptions::readOnlyCopy_data()
+{
+    QTest::addColumn<bool>("folderWritable");   // the data folder, by the ordinary user
+    QTest::addColumn<bool>("fileWritable");     // iniopt.dat itself, by the ordinary user
+    QTest::addColumn<QByteArray>("userBefore"); // the user's iniopt.dat; empty: none
+    QTest::addColumn<bool>("userFolderWritable");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("onTopAtStart"); // tells which file start-up read
+    QTest::addColumn<QByteArray>("dataAfter");
+    QTest::addColumn<QByteArray>("userAfter");
+    QTest::addColumn<bool>("ends");
+
+    // The data file says framed, not on top, and a user file says on top; Ok turns the frame
+    // off, so a written file starts with "False".
+    const QByteArray data = "True\r\nFalse\r\nkept byte for byte\r\n";
+    const QByteArray user = "True\r\nTrue\r\n";
+    const QByteArray none = "(missing)";
+    QTest::newRow("writable folder: the user file is never read")
+            << true << true << user << true << false << false << QByteArray("False\r\nFalse\r\n")
+            << user << false;
+    QTest::newRow("read-only folder: saved in the user folder")
+            << false << false << QByteArray() << true << false << false << data
+            << QByteArray("False\r\nFalse\r\n") << false;
+    QTest::newRow("read-only folder with a user file: read from it, saved to it")
+            << false << false << user << true << false << true << data
+            << QByteArray("False\r\nTrue\r\n") << false;
+    QTest::newRow("read-only folder, writable file: the user folder still comes first")
+            << false << true << QByteArray() << true << false << false << data
+            << QByteArray("False\r\nFalse\r\n") << false;
+    QTest::newRow("read-only folder, user folder not writable: failure, nothing changed")
+            << false << false << QByteArray() << false << false << false << data << none << true;
+    QTest::newRow("writable file alone: rewritten in place")
+            << false << true << QByteArray() << false << false << false
+            << QByteArray("False\r\nFalse\r\n") << none << false;
+    QTest::newRow("writable file alone, the write fails: kept whole")
+            << false << true << QByteArray() << false << true << false << data << none << true;
+}
+
+void TestOptions::readOnlyCopy()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(bool, fileWritable);
+    QFETCH(QByteArray, userBefore);
+    QFETCH(bool, userFolderWritable);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, onTopAtStart);
+    QFETCH(QByteArray, dataAfter);
+    QFETCH(QByteArray, userAfter);
+    QFETCH(bool, ends);
+
+    Window w;
+    w.data.standard();
+    w.data.bytes(QStringLiteral("data/iniopt.dat"), "True\r\nFalse\r\nkept byte for byte\r\n");
+
+    const QString dataFolder = w.data.path(QStringLiteral("data"));
+    const QString dataFile = w.data.path(QStringLiteral("data/iniopt.dat"));
+
+    // The user's configuration folder, or a plain file where it should be, which no one (root
+    // included) can make a folder in.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString config = home.path() + QStringLiteral("/config");
+    const QString userFile = config + QStringLiteral("/glimarium/iniopt.dat");
+    if (userFolderWritable) {
+        QVERIFY(QDir().mkpath(config + QStringLiteral("/glimarium")));
+        if (!userBefore.isEmpty()) {
+            QFile file(userFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(userBefore);
+        }
+        OrdinaryUser::owns(config);
+    } else {
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    OrdinaryUser::readable(home.path());
+    OrdinaryUser::readable(w.data.programFolder());
+    if (!folderWritable) {
+        OrdinaryUser::unwritable(dataFolder);
+        if (fileWritable)
+            OrdinaryUser::owns(dataFile);
+        else
+            chmod(QFile::encodeName(dataFile).constData(), 0444);
+    }
+
+    rlimit saved{};
+    {
+        // A writable folder needs no other user: root and the developer both write it.
+        std::unique_ptr<OrdinaryUser> user;
+        if (!folderWritable)
+            user = std::make_unique<OrdinaryUser>();
+        QVERIFY2(!user || user->ok(), "cannot take the identity of an ordinary user");
+        const QString error = w.start({}, true);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTopAtStart);
+        QCOMPARE(w.ticked("chUpest1"), onTopAtStart);
+
+        w.open();
+        w.click("chWindow1");
+        w.platform.clearWindow();
+        if (diskFull) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = 5;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        w.click("cdOk");
+        if (diskFull)
+            setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    OrdinaryUser::writable(dataFolder);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+
+    QCOMPARE(contentOf(dataFile), dataAfter);
+    QCOMPARE(contentOf(userFile), userAfter);
+    QCOMPARE(w.platform.window.contains(QStringLiteral("end 1")), ends);
+    QCOMPARE(w.platform.messages.size(), ends ? 1 : 0);
+    if (ends) {
+        QVERIFY2(w.platform.messages.at(0).text.contains(QStringLiteral("iniopt.dat")),
+                 qPrintable(w.platform.messages.at(0).text));
+    } else {
+        // Goes on as after any Ok: row 0 shown, the entry panel back.
+        QCOMPARE(w.list()->currentIndex(), 0);
+        QVERIFY(w.get("pctKont")->isVisible());
+    }
+    // No temporary file is left in either folder.
+    QCOMPARE(QDir(dataFolder).entryList({QStringLiteral("iniopt.dat*")}, QDir::Files),
+             QStringList({QStringLiteral("iniopt.dat")}));
+    if (userFolderWritable)
+        QCOMPARE(QDir(config + QStringLiteral("/glimarium")).entryList(QDir::Files),
+                 userAfter == "(missing)" ? QStringList()
+                                          : QStringList({QStringLiteral("iniopt.dat")}));
 }
 
 QTEST_MAIN(TestOptions)

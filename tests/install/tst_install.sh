@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The install tree as a desktop and a user meet it: installs the build into a temporary prefix,
+# then checks the layout, the desktop entry and the metadata with their validators, the icons'
+# sizes, the program started through bin/ (which must find the data beside the real
+# executable), its --help and --version without a display, glimcheck on the installed data, and
+# that a run changes nothing under the prefix.
+#   tst_install.sh BUILD_DIR
+# Exit 0 when every check passes, 1 on a failure, 77 (skipped) without the validators.
+set -u
+build=$1
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is missing (bash tools/install-deps.sh --package installs it)"
+        exit 77
+    fi
+done
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 \
+    || { cat "$scratch/install.log"; fail "cmake --install"; exit 1; }
+
+# What must be where, and of which kind.
+while read -r path kind; do
+    full=$prefix/$path
+    case $kind in
+        link) [[ -L $full ]] || fail "$path: not a link" ;;
+        program) [[ -f $full && -x $full ]] || fail "$path: not an executable file" ;;
+        folder) [[ -d $full ]] || fail "$path: not a folder" ;;
+        text) [[ -f $full && -s $full && ! -x $full ]] || fail "$path: not a plain non-empty file" ;;
+        gzip) gzip -t "$full" 2>/dev/null || fail "$path: not a gzip file" ;;
+    esac
+done <<'LAYOUT'
+bin/glimarium link
+libexec/glimarium/glimarium program
+libexec/glimarium/glimcheck program
+libexec/glimarium/data link
+share/glimarium/data folder
+share/glimarium/data/iniopt.dat text
+share/applications/com.example.Glimarium.desktop text
+share/metainfo/com.example.Glimarium.metainfo.xml text
+share/man/man1/glimarium.1.gz gzip
+share/doc/glimarium/changelog.gz gzip
+share/doc/glimarium/copyright text
+share/doc/glimarium/LICENSE text
+LAYOUT
+
+# The links are relative, so the tree can move: bin/ leads to the program, and the program's
+# "data" to the data folder.
+while read -r from to; do
+    link=$(readlink "$prefix/$from")
+    [[ $link != /* ]] || fail "$from: absolute link $link"
+    [[ $(readlink -f "$prefix/$from") == "$(readlink -f "$prefix/$to")" ]] \
+        || fail "$from: leads to $link"
+done <<'LINKS'
+bin/glimarium libexec/glimarium/glimarium
+libexec/glimarium/data share/glimarium/data
+LINKS
+diff -r "$build/bin/data" "$prefix/share/glimarium/data" >/dev/null \
+    || fail "share/glimarium/data: differs from the build's data folder"
+
+# Every icon size the theme asks for, each a PNG of its own size (width and height from IHDR).
+for size in 16 24 32 48 64 128 256 512; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/com.example.Glimarium.png
+    if [[ ! -f $icon ]]; then
+        fail "icon ${size}x${size} missing"
+        continue
+    fi
+    read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$icon")
+    w=$(((w0 << 24) | (w1 << 16) | (w2 << 8) | w3)) h=$(((h0 << 24) | (h1 << 16) | (h2 << 8) | h3))
+    [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] \
+        || fail "icon ${size}x${size}: not a PNG"
+    [[ $w == "$size" && $h == "$size" ]] || fail "icon ${size}x${size}: is ${w}x${h}"
+done
+
+desktop=$prefix/share/applications/com.example.Glimarium.desktop
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/com.example.Glimarium.metainfo.xml" >"$scratch/appstream.log" 2>&1 \
+    || { cat "$scratch/appstream.log"; fail "metainfo does not validate"; }
+grep -qx 'Icon=com.example.Glimarium' "$desktop" || fail "desktop entry: icon name"
+grep -qx 'Exec=glimarium' "$desktop" || fail "desktop entry: command"
+
+# --version and --help answer on standard output, exit 0, with no display at all.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+out=$("${nodisplay[@]}" "$prefix/bin/glimarium" --version 2>/dev/null); code=$?
+[[ $code == 0 && $out == "Glimarium 1.0" ]] || fail "--version: exit $code, \"$out\""
+out=$("${nodisplay[@]}" "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
+[[ $code == 0 && $out == Usage:* ]] || fail "--help: exit $code, \"${out%%$'\n'*}\""
+
+# glimcheck without an argument checks the installed data.
+out=$("$prefix/libexec/glimarium/glimcheck" 2>/dev/null); code=$?
+[[ $code == 0 && -z $out ]] || fail "glimcheck on the installed data: exit $code: $out"
+
+# Started through bin/ offscreen: still running after three seconds, no start-up error, and
+# nothing under the prefix written.
+stamp=$scratch/stamp
+touch "$stamp"
+err=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$scratch/config timeout 3 "$prefix/bin/glimarium" 2>&1 >/dev/null); code=$?
+[[ $code == 124 ]] || fail "the installed program ended with $code: $err"
+grep -q '^glimarium:' <<<"$err" && fail "start-up failed: $err"
+changed=$(find "$prefix" -newer "$stamp" | head -n 3)
+[[ -z $changed ]] || fail "the run changed the install tree: $changed"
+
+if [[ $failures -gt 0 ]]; then
+    echo "install tree: $failures failed"
+    exit 1
+fi
+echo "install tree: every check passed"
