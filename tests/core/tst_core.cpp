@@ -8,17 +8,25 @@
 #include "core/scrollmath.h"
 #include "core/searchmatch.h"
 #include "core/settingsfile.h"
+#include "core/settingssave.h"
 #include "core/textfile.h"
+#include "core/wavfile.h"
 #include "fixture.h"
 #include "metawriter.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QtEndian>
 
 #include <cmath>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace glim;
 using metawriter::Emf;
@@ -48,8 +56,12 @@ private slots:
     void caseVariantsResolveDeterministically();
     void mediaKeys_data();
     void mediaKeys();
+    void mediaLinks_data();
+    void mediaLinks();
     void settings_data();
     void settings();
+    void settingsSaveRemovesItsStaleTemporaries();
+    void soundReadTakesOnlyWhatTheFileHolds();
     void nameList_data();
     void nameList();
     void index_data();
@@ -136,6 +148,10 @@ void TestCore::readTextLines_data()
     QTest::newRow("empty file") << QByteArray() << 1 << QStringList{} << false;
     QTest::newRow("all lines") << QByteArray("a\rb\nc") << -1 << QStringList{"a", "b", "c"} << true;
     QTest::newRow("decoded") << QByteArray("\xCF\xF0\xE8\r\n") << 1 << QStringList{"При"} << true;
+    QTest::newRow("decoded, every line end") << QByteArray("\xCF\r\n\xF0\r\xE8\n\r\n\xFF") << -1
+                                             << QStringList{"П", "р", "и", "", "я"} << true;
+    QTest::newRow("decoded, first lines only")
+            << QByteArray("\xCF\r\xF0\r\n\xE8") << 2 << QStringList{"П", "р"} << true;
 }
 
 void TestCore::readTextLines()
@@ -244,6 +260,36 @@ void TestCore::mediaKeys()
     QCOMPARE(path.isEmpty(), !safe);
 }
 
+void TestCore::mediaLinks_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("plain file") << "plain" << true;
+    QTest::newRow("link inside the data folder") << "inside" << true;
+    QTest::newRow("link out of the data folder") << "outside" << false;
+    QTest::newRow("link to a link out") << "chain" << false;
+    QTest::newRow("loop of links") << "loop" << true; // names nothing that opens
+}
+
+void TestCore::mediaLinks()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, shown);
+    fixture::DataFolder data;
+    data.bytes("secret.png", "outside the data folder");
+    data.bytes("data/l1.dat", "inside");
+    data.bytes("data/ppd/plain.glm", "x");
+    QFile::link(data.path("data/l1.dat"), data.path("data/ppd/inside.glm"));
+    QFile::link(data.path("secret.png"), data.path("data/ppd/outside.glm"));
+    QFile::link(data.path("data/ppd/outside.glm"), data.path("data/ppd/chain.glm"));
+    QFile::link(data.path("data/ppd/loop2.glm"), data.path("data/ppd/loop.glm"));
+    QFile::link(data.path("data/ppd/loop.glm"), data.path("data/ppd/loop2.glm"));
+    const QString path = DataDir(data.programFolder()).mediaPath("\\data\\ppd\\", key, ".glm");
+    QCOMPARE(!path.isEmpty(), shown);
+    if (shown)
+        QCOMPARE(path, data.path("data/ppd/" + key + ".glm"));
+}
+
 void TestCore::settings_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -274,6 +320,78 @@ void TestCore::settings()
         QCOMPARE(read.alwaysOnTop, onTop);
     }
     QCOMPARE(settingsBytes(false, true), QByteArray("False\r\nTrue\r\n"));
+}
+
+void TestCore::settingsSaveRemovesItsStaleTemporaries()
+{
+    fixture::DataFolder data;
+    data.text("data/iniopt.dat", {"True", "True"});
+    const QString settings = data.path("data/iniopt.dat");
+    const QString stale = settings + kSaveTemporaryMarker + "Ab12Cd";
+    const QString running = settings + kSaveTemporaryMarker + "Ef34Gh"; // another save, now
+    const QString foreign = settings + ".backup";
+    for (const QString &file : {stale, running, foreign}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush(); // before the time is set, which a later write would move on
+        if (file == stale)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                          QFileDevice::FileModificationTime);
+    }
+    QCOMPARE(saveSettings(settings, false, true), QString());
+    QFile saved(settings);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("False\r\nTrue\r\n"));
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(running));
+    QVERIFY(QFile::exists(foreign));
+    const QStringList ours = QDir(data.path("data")).entryList({"iniopt.dat.glimsave-*"});
+    QCOMPARE(ours, QStringList{QFileInfo(running).fileName()}); // the save left none behind
+
+    const QString error = saveSettings(data.path("missing/iniopt.dat"), true, true);
+    QVERIFY2(error.contains("missing/iniopt.dat") && error.contains("cannot be written"),
+             qPrintable(error));
+}
+
+void TestCore::soundReadTakesOnlyWhatTheFileHolds()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("an address-space limit cannot be set under AddressSanitizer");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("an address-space limit cannot be set under AddressSanitizer");
+#endif
+#endif
+    fixture::DataFolder data;
+    data.bytes("cry.glm", fixture::wav(100));
+    const QString path = data.path("cry.glm");
+    // A child with 32 MiB of address space to spare reads a small sound; reading by the size
+    // limit instead would ask for 64 MiB at once.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max =
+                rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (32 << 20);
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(4);
+        try {
+            _exit(readWavFile(path).ok() ? 0 : 2);
+        } catch (const std::bad_alloc &) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestCore::nameList_data()
