@@ -429,7 +429,7 @@ public:
             baseline = -metrics.descent();
         QTransform place;
         place.translate(origin.x(), origin.y());
-        place.rotate(-dc.font.escapement / 10.0);
+        place.rotate(-qreal(dc.font.escapement) / 10.0);
         m_painter.save();
         if (box && (options & kEtoClipped)) {
             m_painter.setTransform(t);
@@ -1270,8 +1270,8 @@ public:
         }
         case 44: {
             QPainterPath path;
-            path.addRoundedRect(rect(8).normalized(), std::abs(r.i32(24)) / 2.0,
-                                std::abs(r.i32(28)) / 2.0);
+            path.addRoundedRect(rect(8).normalized(), std::abs(qreal(r.i32(24))) / 2,
+                                std::abs(qreal(r.i32(28))) / 2);
             if (!r.ok())
                 return false;
             m_c.draw(path, true, true);
