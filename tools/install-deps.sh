@@ -7,10 +7,19 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
-    # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
-    packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
-fi
+for option in "$@"; do
+    case "$option" in
+    --tests)
+        # Real-window and real-sound checks: a virtual X server, a window manager, a sound
+        # server.
+        packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
+        ;;
+    --fuzz)
+        # The fuzz targets (tests/fuzz/run.sh): clang and its sanitizer and libFuzzer runtimes.
+        packages+=(clang-14 libclang-rt-14-dev)
+        ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
