@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what Glimarium needs to build, run and test on Debian 12 (apt-get; sudo when not root).
-#   tools/install-deps.sh [--tests] [--bench] [--package]
+#   tools/install-deps.sh [--tests] [--bench] [--package] [--fuzz]
 set -euo pipefail
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
@@ -20,13 +20,17 @@ for option in "$@"; do
         # bench/run.sh: a virtual X server, and the xcb headers its programs read the screen with.
         packages+=(xvfb libxcb1-dev)
         ;;
+    --fuzz)
+        # The fuzz targets (tests/fuzz/run.sh): clang and its sanitizer and libFuzzer runtimes.
+        packages+=(clang-14 libclang-rt-14-dev)
+        ;;
     --package)
         # The Debian package and its checks: the desktop entry's and the metadata's validators,
         # lintian, and what CPack's DEB generator calls.
         packages+=(desktop-file-utils appstream lintian dpkg-dev fakeroot file)
         ;;
     *)
-        echo "usage: $0 [--tests] [--bench] [--package]" >&2
+        echo "usage: $0 [--tests] [--bench] [--package] [--fuzz]" >&2
         exit 2
         ;;
     esac

@@ -60,7 +60,17 @@ QString DataDir::mediaPath(const QString &folderText, const QString &key,
 {
     if (!isSafeMediaKey(key))
         return {};
-    return path(folderText + key + extension);
+    const QString file = path(folderText + key + extension);
+    return staysInsideData(file) ? file : QString();
+}
+
+bool DataDir::staysInsideData(const QString &file) const
+{
+    const QString resolved = QFileInfo(file).canonicalFilePath();
+    if (resolved.isEmpty())
+        return true;
+    const QString data = QFileInfo(path(QStringLiteral("\\data"))).canonicalFilePath();
+    return !data.isEmpty() && resolved.startsWith(data + QLatin1Char('/'));
 }
 
 QStringList listFolder(const QString &folder, bool *ok)

@@ -18,9 +18,14 @@ public:
     QString path(const QString &fixedText) const;
 
     // The path of a media file built from a key read from a record; empty when the key could
-    // leave its folder or is not a plain file name (then it is treated as a missing file).
+    // leave its folder or is not a plain file name, or when the file is a link that leads out
+    // of the data folder (then it is treated as a missing file).
     QString mediaPath(const QString &folderText, const QString &key,
                       const QString &extension) const;
+
+    // Whether an existing file, every link followed, lies inside the data folder. A file that
+    // does not exist (a loop of links among them) names nothing that opens and passes.
+    bool staysInsideData(const QString &file) const;
 
 private:
     QString m_folder;

@@ -1,5 +1,7 @@
 #include "core/picture.h"
 
+#include "core/metafile.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -27,6 +29,36 @@ QByteArray announcedFormat(const QByteArray &head)
     return {};
 }
 
+// A metafile is drawn by our own reader, whatever its extension.
+QImage loadMetafile(QFile &file, const QString &path, QString *error)
+{
+    QString why;
+    QImage image;
+    if (file.size() > kMaxMetafileBytes)
+        why = QStringLiteral("metafile of more than %1 bytes").arg(kMaxMetafileBytes);
+    else
+        image = renderMetafile(file.readAll(), kPicturePixelLimit, &why);
+    if (image.isNull() && error)
+        *error = QStringLiteral("%1: invalid picture (%2)").arg(path, why);
+    return image;
+}
+
+// Whether the reader announces a picture above the pixel limit (sizes it cannot tell are let
+// through to the allocation limit).
+bool tooLarge(QImageReader &reader, const QString &path, QString *error)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() <= kPicturePixelLimit)
+        return false;
+    if (error)
+        *error = QStringLiteral("%1: invalid picture (%2 x %3 pixels, more than the %4 shown)")
+                         .arg(path)
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(kPicturePixelLimit);
+    return true;
+}
+
 } // namespace
 
 QImage loadPicture(const QString &path, QString *error)
@@ -42,6 +74,8 @@ QImage loadPicture(const QString &path, QString *error)
             *error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
         return {};
     }
+    if (metafileKind(file.peek(64)) != MetafileKind::None)
+        return loadMetafile(file, path, error);
     const QByteArray format = announcedFormat(file.peek(8));
     for (const QByteArray &attempt : {format, QByteArray()}) {
         if (!file.seek(0))
@@ -49,6 +83,8 @@ QImage loadPicture(const QString &path, QString *error)
         QImageReader reader(&file, attempt);
         reader.setDecideFormatFromContent(attempt.isEmpty());
         reader.setAllocationLimit(kPictureAllocationLimitMb);
+        if (tooLarge(reader, path, error))
+            return {};
         QImage image = reader.read();
         if (!image.isNull())
             return image;

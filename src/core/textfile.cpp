@@ -33,6 +33,30 @@ QString decode1251(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
+namespace {
+
+// The first `count` lines of decoded text (count < 0: all), split as splitLines splits bytes.
+QStringList splitDecoded(const QString &text, qsizetype count)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n && (count < 0 || lines.size() < count); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n && (count < 0 || lines.size() < count))
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
 bool encode1251(const QString &text, QByteArray *out)
 {
     QStringEncoder encoder("windows-1251");
@@ -95,11 +119,10 @@ TextLines readTextLines(const QString &path, int count)
         result.error = QStringLiteral("%1: read error (%2)").arg(path, file.errorString());
         return result;
     }
-    const QList<QByteArray> raw = splitLines(bytes);
-    const qsizetype take = count < 0 ? raw.size() : qMin<qsizetype>(count, raw.size());
-    result.lines.reserve(take);
-    for (qsizetype i = 0; i < take; ++i)
-        result.lines.append(decode1251(raw.at(i)));
+    // One decoder for the whole text, then the split: CR and LF stand for themselves in
+    // Windows-1251 and no other byte decodes to them, so the lines are those of the bytes.
+    result.lines = splitDecoded(decode1251(bytes), count);
+    const qsizetype take = result.lines.size();
     if (count >= 0 && take < count)
         result.error = QStringLiteral("%1: input past end of file (%2 lines, %3 needed)")
                                .arg(path)

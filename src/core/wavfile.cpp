@@ -117,7 +117,8 @@ WavSound readWavFile(const QString &path)
                               .arg(file.size());
         return sound;
     }
-    const QByteArray bytes = file.read(kMaxWavFileBytes + 1);
+    // Only what the file holds: a read of the limit would reserve the limit for every sound.
+    const QByteArray bytes = file.read(file.size());
     sound.info = parseWav(bytes);
     if (!sound.info.ok()) {
         sound.error = QStringLiteral("%1: %2").arg(path, sound.info.error);

@@ -3,20 +3,42 @@
 
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
+#include "core/metafile.h"
 #include "core/picture.h"
 #include "core/scrollmath.h"
 #include "core/searchmatch.h"
 #include "core/settingsfile.h"
+#include "core/settingssave.h"
 #include "core/textfile.h"
+#include "core/wavfile.h"
 #include "fixture.h"
+#include "metawriter.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QtEndian>
 
+#include <cmath>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace glim;
+using metawriter::Emf;
+using metawriter::Wmf;
+
+// A pixel check of a drawn picture: every pixel of `area` has `colour`, or (`some`) at least one.
+struct Probe {
+    QRect area;
+    QColor colour;
+    bool some = false;
+};
+Q_DECLARE_METATYPE(Probe)
 
 class TestCore : public QObject
 {
@@ -34,8 +56,12 @@ private slots:
     void caseVariantsResolveDeterministically();
     void mediaKeys_data();
     void mediaKeys();
+    void mediaLinks_data();
+    void mediaLinks();
     void settings_data();
     void settings();
+    void settingsSaveRemovesItsStaleTemporaries();
+    void soundReadTakesOnlyWhatTheFileHolds();
     void nameList_data();
     void nameList();
     void index_data();
@@ -53,6 +79,10 @@ private slots:
     void pageScroll();
     void pictures_data();
     void pictures();
+    void metafiles_data();
+    void metafiles();
+    void metafileRefusals_data();
+    void metafileRefusals();
     void cursorHotSpot();
 };
 
@@ -118,6 +148,10 @@ void TestCore::readTextLines_data()
     QTest::newRow("empty file") << QByteArray() << 1 << QStringList{} << false;
     QTest::newRow("all lines") << QByteArray("a\rb\nc") << -1 << QStringList{"a", "b", "c"} << true;
     QTest::newRow("decoded") << QByteArray("\xCF\xF0\xE8\r\n") << 1 << QStringList{"При"} << true;
+    QTest::newRow("decoded, every line end") << QByteArray("\xCF\r\n\xF0\r\xE8\n\r\n\xFF") << -1
+                                             << QStringList{"П", "р", "и", "", "я"} << true;
+    QTest::newRow("decoded, first lines only")
+            << QByteArray("\xCF\r\xF0\r\n\xE8") << 2 << QStringList{"П", "р"} << true;
 }
 
 void TestCore::readTextLines()
@@ -226,6 +260,36 @@ void TestCore::mediaKeys()
     QCOMPARE(path.isEmpty(), !safe);
 }
 
+void TestCore::mediaLinks_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("plain file") << "plain" << true;
+    QTest::newRow("link inside the data folder") << "inside" << true;
+    QTest::newRow("link out of the data folder") << "outside" << false;
+    QTest::newRow("link to a link out") << "chain" << false;
+    QTest::newRow("loop of links") << "loop" << true; // names nothing that opens
+}
+
+void TestCore::mediaLinks()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, shown);
+    fixture::DataFolder data;
+    data.bytes("secret.png", "outside the data folder");
+    data.bytes("data/l1.dat", "inside");
+    data.bytes("data/ppd/plain.glm", "x");
+    QFile::link(data.path("data/l1.dat"), data.path("data/ppd/inside.glm"));
+    QFile::link(data.path("secret.png"), data.path("data/ppd/outside.glm"));
+    QFile::link(data.path("data/ppd/outside.glm"), data.path("data/ppd/chain.glm"));
+    QFile::link(data.path("data/ppd/loop2.glm"), data.path("data/ppd/loop.glm"));
+    QFile::link(data.path("data/ppd/loop.glm"), data.path("data/ppd/loop2.glm"));
+    const QString path = DataDir(data.programFolder()).mediaPath("\\data\\ppd\\", key, ".glm");
+    QCOMPARE(!path.isEmpty(), shown);
+    if (shown)
+        QCOMPARE(path, data.path("data/ppd/" + key + ".glm"));
+}
+
 void TestCore::settings_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -256,6 +320,78 @@ void TestCore::settings()
         QCOMPARE(read.alwaysOnTop, onTop);
     }
     QCOMPARE(settingsBytes(false, true), QByteArray("False\r\nTrue\r\n"));
+}
+
+void TestCore::settingsSaveRemovesItsStaleTemporaries()
+{
+    fixture::DataFolder data;
+    data.text("data/iniopt.dat", {"True", "True"});
+    const QString settings = data.path("data/iniopt.dat");
+    const QString stale = settings + kSaveTemporaryMarker + "Ab12Cd";
+    const QString running = settings + kSaveTemporaryMarker + "Ef34Gh"; // another save, now
+    const QString foreign = settings + ".backup";
+    for (const QString &file : {stale, running, foreign}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.flush(); // before the time is set, which a later write would move on
+        if (file == stale)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                          QFileDevice::FileModificationTime);
+    }
+    QCOMPARE(saveSettings(settings, false, true), QString());
+    QFile saved(settings);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("False\r\nTrue\r\n"));
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(running));
+    QVERIFY(QFile::exists(foreign));
+    const QStringList ours = QDir(data.path("data")).entryList({"iniopt.dat.glimsave-*"});
+    QCOMPARE(ours, QStringList{QFileInfo(running).fileName()}); // the save left none behind
+
+    const QString error = saveSettings(data.path("missing/iniopt.dat"), true, true);
+    QVERIFY2(error.contains("missing/iniopt.dat") && error.contains("cannot be written"),
+             qPrintable(error));
+}
+
+void TestCore::soundReadTakesOnlyWhatTheFileHolds()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("an address-space limit cannot be set under AddressSanitizer");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("an address-space limit cannot be set under AddressSanitizer");
+#endif
+#endif
+    fixture::DataFolder data;
+    data.bytes("cry.glm", fixture::wav(100));
+    const QString path = data.path("cry.glm");
+    // A child with 32 MiB of address space to spare reads a small sound; reading by the size
+    // limit instead would ask for 64 MiB at once.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max =
+                rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (32 << 20);
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(4);
+        try {
+            _exit(readWavFile(path).ok() ? 0 : 2);
+        } catch (const std::bad_alloc &) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestCore::nameList_data()
@@ -499,6 +635,22 @@ void TestCore::pictures_data()
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("truncated png") << png.left(20) << false;
     QTest::newRow("giant bitmap") << giant << false;
+    // 32 million pixels in a few kilobytes: refused from its header, never decoded.
+    QByteArray huge;
+    {
+        QImage wide(8000, 4000, QImage::Format_Mono);
+        wide.fill(0);
+        QBuffer b(&huge);
+        b.open(QIODevice::WriteOnly);
+        wide.save(&b, "PNG");
+    }
+    QTest::newRow("huge picture in a small file") << huge << false;
+    Wmf wmf(QRect(0, 0, 45, 30), 1440);
+    wmf.solidBrush(Qt::red).select(0).rectangle(QRect(0, 0, 45, 30));
+    QTest::newRow("windows metafile named .dat") << wmf.bytes() << true;
+    Emf emf(QSize(3, 2));
+    emf.solidBrush(1, Qt::red).select(1).rectangle(QRect(0, 0, 3, 2));
+    QTest::newRow("enhanced metafile named .dat") << emf.bytes() << true;
 }
 
 void TestCore::pictures()
@@ -513,8 +665,306 @@ void TestCore::pictures()
     QCOMPARE(error.isEmpty(), ok);
     if (ok)
         QCOMPARE(image.size(), QSize(3, 2));
+    else
+        QVERIFY2(error.contains("invalid picture"), qPrintable(error));
     loadPicture(data.path("none.dat"), &error);
     QVERIFY(error.contains("not found"));
+}
+
+namespace {
+
+QPolygon star(QPoint centre, int radius)
+{
+    // A five-pointed star drawn in one stroke: its middle is inside twice.
+    QPolygon points;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + i * 4 * M_PI / 5;
+        points << centre + QPoint(qRound(radius * std::cos(a)), qRound(radius * std::sin(a)));
+    }
+    return points;
+}
+
+QList<int> wmfPoints(const QPolygon &polygon)
+{
+    QList<int> words{int(polygon.size())};
+    for (const QPoint &p : polygon)
+        words << p.x() << p.y();
+    return words;
+}
+
+QList<qint64> emfPoints(const QPolygon &polygon)
+{
+    const QRect b = polygon.boundingRect();
+    QList<qint64> fields{b.left(), b.top(), b.right(), b.bottom(), polygon.size()};
+    for (const QPoint &p : polygon)
+        fields << p.x() << p.y();
+    return fields;
+}
+
+QImage quarters()
+{
+    // Top row red and green, bottom row blue and white.
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixelColor(0, 0, Qt::red);
+    image.setPixelColor(1, 0, Qt::green);
+    image.setPixelColor(0, 1, Qt::blue);
+    image.setPixelColor(1, 1, Qt::white);
+    return image;
+}
+
+QByteArray utf16(const QString &text)
+{
+    QByteArray out;
+    for (const QChar c : text)
+        metawriter::put16(out, c.unicode());
+    return out;
+}
+
+} // namespace
+
+void TestCore::metafiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<Probe>>("probes");
+    const QColor none = Qt::transparent;
+
+    // 1440 units per inch: 15 units a pixel at 96 dots per inch.
+    Wmf rect(QRect(0, 0, 1500, 750), 1440);
+    rect.window(0, 0, 1500, 750)
+            .solidBrush(Qt::red)
+            .select(0)
+            .nullPen()
+            .select(1)
+            .rectangle(QRect(300, 150, 900, 450));
+    QTest::newRow("wmf rectangle") << rect.bytes() << QSize(100, 50)
+                                   << QList<Probe>{{QRect(21, 11, 58, 28), Qt::red},
+                                                   {QRect(0, 0, 100, 9), none},
+                                                   {QRect(81, 0, 19, 50), none}};
+
+    Wmf ellipse(QRect(0, 0, 100, 60), 96);
+    ellipse.solidBrush(Qt::green).select(0).add(0x0418, {60, 100, 0, 0});
+    QTest::newRow("wmf ellipse") << ellipse.bytes() << QSize(100, 60)
+                                 << QList<Probe>{{QRect(45, 25, 10, 10), Qt::green},
+                                                 {QRect(0, 0, 8, 8), none},
+                                                 {QRect(92, 52, 8, 8), none}};
+
+    for (const int mode : {1, 2}) {
+        Wmf fill(QRect(0, 0, 100, 100), 96);
+        fill.solidBrush(Qt::blue)
+                .select(0)
+                .nullPen()
+                .select(1)
+                .add(0x0106, {mode})
+                .add(0x0324, wmfPoints(star(QPoint(50, 50), 45)));
+        QTest::newRow(mode == 1 ? "wmf star, alternate fill" : "wmf star, winding fill")
+                << fill.bytes() << QSize(100, 100)
+                << QList<Probe>{{QRect(48, 48, 5, 5), mode == 1 ? none : QColor(Qt::blue)},
+                                {QRect(49, 10, 3, 3), Qt::blue}};
+    }
+
+    // Windows-1251 text on an opaque white background.
+    Wmf text(QRect(0, 0, 200, 40), 96);
+    QByteArray font;
+    metawriter::put16(font, -24);
+    for (int i = 0; i < 4; ++i)
+        metawriter::put16(font, 0);
+    font.append(8, '\0');
+    text.raw(0x02FB, font.append(QByteArray(32, '\0'))).select(0);
+    text.colourWords(0x0209, Qt::black).colourWords(0x0201, Qt::white).add(0x0102, {2});
+    const QByteArray line("\xC3\xEB\xE8\xEC"); // "Глим"
+    QByteArray out;
+    metawriter::put16(out, line.size());
+    out += line;
+    metawriter::put16(out, 8);
+    metawriter::put16(out, 10);
+    text.raw(0x0521, out);
+    QTest::newRow("wmf text line") << text.bytes() << QSize(200, 40)
+                                   << QList<Probe>{{QRect(10, 8, 60, 24), Qt::black, true},
+                                                   {QRect(10, 8, 60, 24), Qt::white, true},
+                                                   {QRect(150, 0, 50, 40), none}};
+
+    Wmf bitmap(QRect(0, 0, 60, 60), 96);
+    QByteArray stretch;
+    metawriter::put32(stretch, 0x00CC0020);
+    for (int v : {0, 2, 2, 0, 0, 40, 40, 10, 10})
+        metawriter::put16(stretch, v);
+    bitmap.raw(0x0F43, stretch + metawriter::dib(quarters()));
+    QTest::newRow("wmf stretched bitmap") << bitmap.bytes() << QSize(60, 60)
+                                          << QList<Probe>{{QRect(12, 12, 16, 16), Qt::red},
+                                                          {QRect(32, 12, 16, 16), Qt::green},
+                                                          {QRect(12, 32, 16, 16), Qt::blue},
+                                                          {QRect(32, 32, 16, 16), Qt::white},
+                                                          {QRect(0, 0, 60, 9), none}};
+
+    // No placeable header: the size is the window's; a negative extent turns y upwards.
+    Wmf flipped;
+    flipped.window(0, 50, 100, -50)
+            .solidBrush(Qt::red)
+            .select(0)
+            .nullPen()
+            .select(1)
+            .rectangle(QRect(0, 0, 100, 10));
+    QTest::newRow("wmf without placeable header, y up")
+            << flipped.bytes() << QSize(100, 50)
+            << QList<Probe>{{QRect(0, 41, 100, 9), Qt::red}, {QRect(0, 0, 100, 39), none}};
+
+    Emf erect(QSize(96, 48));
+    erect.solidBrush(1, Qt::blue).select(1).nullPen().rectangle(QRect(10, 10, 40, 20));
+    QTest::newRow("emf rectangle") << erect.bytes() << QSize(96, 48)
+                                   << QList<Probe>{{QRect(11, 11, 38, 18), Qt::blue},
+                                                   {QRect(0, 0, 96, 9), none},
+                                                   {QRect(51, 0, 45, 48), none}};
+
+    Emf eellipse(QSize(96, 48));
+    eellipse.solidBrush(1, Qt::green).select(1).add(42, {0, 0, 96, 48});
+    QTest::newRow("emf ellipse") << eellipse.bytes() << QSize(96, 48)
+                                 << QList<Probe>{{QRect(40, 20, 16, 8), Qt::green},
+                                                 {QRect(0, 0, 6, 6), none}};
+
+    for (const int mode : {1, 2}) {
+        Emf fill(QSize(100, 100));
+        fill.solidBrush(1, Qt::blue)
+                .select(1)
+                .nullPen()
+                .add(19, {mode})
+                .add(3, emfPoints(star(QPoint(50, 50), 45)));
+        QTest::newRow(mode == 1 ? "emf star, alternate fill" : "emf star, winding fill")
+                << fill.bytes() << QSize(100, 100)
+                << QList<Probe>{{QRect(48, 48, 5, 5), mode == 1 ? none : QColor(Qt::blue)},
+                                {QRect(49, 10, 3, 3), Qt::blue}};
+    }
+
+    Emf etext(QSize(200, 40));
+    QByteArray logfont;
+    metawriter::put32(logfont, 1);
+    metawriter::put32(logfont, -24);
+    logfont.append(24, '\0');
+    logfont.append(64, '\0');
+    etext.raw(82, logfont).select(1).add(24, {metawriter::colourRef(Qt::black)}).add(18, {1});
+    const QString word = QStringLiteral("Глим");
+    QByteArray ext;
+    for (qint64 v : {0, 0, 200, 40, 1})
+        metawriter::put32(ext, v);
+    ext.append(8, '\0'); // scales
+    for (qint64 v : std::initializer_list<qint64>{8, 10, word.size(), 76, 0, 0, 0, 0, 0, 0})
+        metawriter::put32(ext, v);
+    etext.raw(84, ext + utf16(word));
+    QTest::newRow("emf text line")
+            << etext.bytes() << QSize(200, 40)
+            << QList<Probe>{{QRect(10, 8, 60, 24), Qt::black, true}, {QRect(150, 0, 50, 40), none}};
+
+    Emf ebitmap(QSize(60, 60));
+    const QByteArray packed = metawriter::dib(quarters());
+    QByteArray dibits;
+    for (qint64 v : std::initializer_list<qint64>{0, 0, 60, 60, 10, 10, 0, 0, 2, 2, 80, 40, 120,
+                                                  packed.size() - 40, 0, 0x00CC0020, 40, 40})
+        metawriter::put32(dibits, v);
+    ebitmap.raw(81, dibits + packed);
+    QTest::newRow("emf stretched bitmap") << ebitmap.bytes() << QSize(60, 60)
+                                          << QList<Probe>{{QRect(12, 12, 16, 16), Qt::red},
+                                                          {QRect(32, 12, 16, 16), Qt::green},
+                                                          {QRect(12, 32, 16, 16), Qt::blue},
+                                                          {QRect(32, 32, 16, 16), Qt::white},
+                                                          {QRect(0, 0, 60, 9), none}};
+
+    Emf eflipped(QSize(100, 50));
+    eflipped.add(17, {8}).add(10, {0, 50}).add(9, {100, -50}).add(11, {100, 50});
+    eflipped.solidBrush(1, Qt::red).select(1).nullPen().rectangle(QRect(0, 0, 100, 10));
+    QTest::newRow("emf y up") << eflipped.bytes() << QSize(100, 50)
+                              << QList<Probe>{{QRect(0, 41, 100, 9), Qt::red},
+                                              {QRect(0, 0, 100, 39), none}};
+}
+
+void TestCore::metafiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QList<Probe>, probes);
+    QString error;
+    const QImage image = renderMetafile(bytes, kPicturePixelLimit, &error);
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    QCOMPARE(image.size(), size);
+    for (const Probe &probe : probes) {
+        int matching = 0;
+        QColor other;
+        for (int y = probe.area.top(); y <= probe.area.bottom(); ++y) {
+            for (int x = probe.area.left(); x <= probe.area.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == probe.colour || (c.alpha() == 0 && probe.colour.alpha() == 0))
+                    ++matching;
+                else
+                    other = c;
+            }
+        }
+        const int all = probe.area.width() * probe.area.height();
+        QVERIFY2(probe.some ? matching > 0 : matching == all,
+                 qPrintable(QStringLiteral("%1 x %2 at (%3, %4): %5 of %6 pixels are %7, one is %8")
+                                    .arg(probe.area.width())
+                                    .arg(probe.area.height())
+                                    .arg(probe.area.x())
+                                    .arg(probe.area.y())
+                                    .arg(matching)
+                                    .arg(all)
+                                    .arg(probe.colour.name(QColor::HexArgb),
+                                         other.name(QColor::HexArgb))));
+    }
+}
+
+void TestCore::metafileRefusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    Wmf wmf(QRect(0, 0, 100, 100), 96);
+    wmf.solidBrush(Qt::red).select(0).rectangle(QRect(0, 0, 50, 50));
+    const QByteArray good = wmf.bytes();
+    QTest::newRow("wmf cut in a record") << good.left(good.size() - 10) << "cut short";
+    QByteArray noEnd = good.left(good.size() - 6);
+    qToLittleEndian<quint32>(quint32((noEnd.size() - 22) / 2), noEnd.data() + 22 + 6);
+    QTest::newRow("wmf without its end record") << noEnd << "no end-of-file record";
+    QByteArray longRecord = good;
+    qToLittleEndian<quint32>(5000, longRecord.data() + 22 + 18); // the first record's size
+    QTest::newRow("wmf record longer than the file") << longRecord << "does not fit";
+    QByteArray noInch = good;
+    qToLittleEndian<quint16>(0, noInch.data() + 14);
+    QTest::newRow("wmf placeable header without units") << noInch << "units per inch";
+    Wmf polygon(QRect(0, 0, 100, 100), 96);
+    polygon.add(0x0324, {5000, 1, 1, 2, 2});
+    QTest::newRow("wmf polygon counting more points than it holds")
+            << polygon.bytes() << "does not fit";
+    Wmf giant(QRect(0, 0, 30000, 30000), 96);
+    QTest::newRow("wmf larger than the pixel limit") << giant.bytes() << "larger than";
+    QTest::newRow("wmf without a size") << Wmf().bytes() << "no size";
+
+    Emf emf(QSize(50, 50));
+    emf.solidBrush(1, Qt::red).select(1).rectangle(QRect(0, 0, 50, 50));
+    const QByteArray egood = emf.bytes();
+    QTest::newRow("emf cut short") << egood.left(egood.size() - 12) << "cut short";
+    QTest::newRow("emf header only") << egood.left(60) << "cut short";
+    QByteArray odd = egood;
+    qToLittleEndian<quint32>(18, odd.data() + 88 + 4);
+    QTest::newRow("emf record size not a whole number of fields") << odd << "does not fit";
+    Emf epolygon(QSize(50, 50));
+    epolygon.add(3, {0, 0, 1, 1, 100000, 1, 1});
+    QTest::newRow("emf polygon counting more points than it holds")
+            << epolygon.bytes() << "does not fit";
+    Emf epoly(QSize(50, 50));
+    epoly.add(8, {0, 0, 1, 1, 2, 3, 2, 5, 1, 1, 2, 2, 3, 3});
+    QTest::newRow("emf polygons whose counts exceed the points") << epoly.bytes() << "does not fit";
+    QTest::newRow("emf larger than the pixel limit")
+            << Emf(QSize(30000, 30000)).bytes() << "larger than";
+    QByteArray noDevice = Emf(QSize(50, 50)).bytes();
+    qToLittleEndian<quint32>(0, noDevice.data() + 80);
+    QTest::newRow("emf without a reference device") << noDevice << "reference device";
+}
+
+void TestCore::metafileRefusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QString error;
+    QVERIFY(renderMetafile(bytes, kPicturePixelLimit, &error).isNull());
+    QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
 void TestCore::cursorHotSpot()
@@ -531,5 +981,6 @@ void TestCore::cursorHotSpot()
     QCOMPARE(glim::cursorHotSpot(cur.left(10)), QPoint());
 }
 
-QTEST_GUILESS_MAIN(TestCore)
+// A GUI application: the metafile reader draws text, which needs the font database.
+QTEST_MAIN(TestCore)
 #include "tst_core.moc"

@@ -19,7 +19,17 @@
 
 #include <cmath>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
+
+// Every process the test starts ends with it, however the test ends: by its own cleanup, by
+// QtTest's watchdog (which aborts, skipping cleanupTestCase) or by a kill from outside.
+void tieToTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 constexpr int kRate = 44100;
 
@@ -129,6 +139,7 @@ void TestRealSound::initTestCase()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_pulseDir.path());
     env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_pulseDir.filePath(QStringLiteral("run")));
     m_pulse.setProcessEnvironment(env);
+    tieToTest(m_pulse);
     m_pulse.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A shared machine may be slow to bring the server up: a few attempts, each waiting for
     // the server to answer rather than for a fixed time.
@@ -173,6 +184,7 @@ TestRealSound::Run TestRealSound::runChild(int clicks, int gapMs, int tailMs, in
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("PULSE_SERVER"), m_server);
     p.setProcessEnvironment(env);
+    tieToTest(p);
     p.start(QCoreApplication::applicationFilePath(),
             {"--child", m_data.programFolder(), QString::number(kRow), QString::number(clicks),
              QString::number(gapMs), QString::number(tailMs)});
@@ -211,6 +223,7 @@ QByteArray TestRealSound::recordOnce(int clicks, int gapMs, int tailMs)
     QObject::connect(&parec, &QProcess::readyReadStandardOutput, &parec,
                      [&] { raw += parec.readAllStandardOutput(); });
     parec.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tieToTest(parec);
     parec.start(QStringLiteral("parec"),
                 {"-s", m_server, "-d", "glimtest.monitor", "--raw", "--format=s16le",
                  "--rate=44100", "--channels=1", "--latency-msec=20"});

@@ -1,0 +1,27 @@
+// The settings file and the name lists read from the same bytes.
+
+#include "core/listrows.h"
+#include "core/settingsfile.h"
+#include "core/textfile.h"
+#include "fuzzsupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray content = fuzz::bytes(data, size);
+    const QString path = fuzz::write("data/iniopt.dat", content);
+    const QList<QByteArray> raw = glim::splitLines(content);
+
+    const glim::SettingsRead settings = glim::readSettings(path);
+    fuzz::require(settings.error.isEmpty() == (raw.size() >= 2), "two lines or an error");
+    if (settings.error.isEmpty()) {
+        fuzz::require(settings.frameSetting == glim::decode1251(raw.at(0)), "line 1 as read");
+        fuzz::require(settings.alwaysOnTop == (raw.at(1) == "True"), "on top only for True");
+    }
+
+    const glim::NameListRead list = glim::readNameList(path);
+    fuzz::require(list.error.isEmpty() == (raw.size() >= glim::listrow::kCount),
+                  "256 rows or an error");
+    fuzz::require(list.rows.size() == (list.error.isEmpty() ? glim::listrow::kCount : 0),
+                  "exactly 256 rows when read");
+    return 0;
+}

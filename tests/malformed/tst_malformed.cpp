@@ -1,0 +1,163 @@
+// A data folder broken in one way at a time, each case one class of fault. Start-up either
+// refuses with a clear error or the window comes up; a broken pick gives the one failure
+// message; and afterwards the window still answers: a good pick shows its record.
+
+#include "fixture.h"
+#include "metawriter.h"
+#include "testwindow.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <unistd.h>
+
+using fixture::DataFolder;
+
+namespace {
+
+enum class Fault {
+    Truncated,
+    Empty,
+    Garbage,
+    HugeLine,
+    Directory,
+    Unreadable,
+    LinkLoop,
+    ShiftedIndex
+};
+
+QByteArray pngBytes()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Breaks `file` of the standard data in the way `fault` names.
+void breakFile(DataFolder &data, const QString &file, Fault fault)
+{
+    const QString path = data.path(file);
+    switch (fault) {
+    case Fault::Truncated:
+        data.bytes(file,
+                   file.endsWith(".dat") ? metawriter::Wmf(QRect(0, 0, 30, 30), 96).bytes().left(30)
+                                         : pngBytes().left(40));
+        break;
+    case Fault::Empty: data.bytes(file, QByteArray()); break;
+    case Fault::Garbage:
+        data.bytes(file, QByteArray("\x89PNG\r\n\x1a\n garbage \xff\x00\x01", 20));
+        break;
+    case Fault::HugeLine: {
+        QStringList lines = DataFolder::record(8);
+        lines[7] = QString(9 * 1024 * 1024, QLatin1Char('z'));
+        data.text(file, lines);
+        break;
+    }
+    case Fault::Directory:
+        data.remove(file);
+        QDir().mkpath(path);
+        break;
+    case Fault::Unreadable: QFile::setPermissions(path, QFileDevice::Permissions()); break;
+    case Fault::LinkLoop:
+        data.remove(file);
+        QFile::link(path + ".other", path);
+        QFile::link(path, path + ".other");
+        break;
+    case Fault::ShiftedIndex:
+        // A stray file that sorts second moves every record one place along; the last goes.
+        data.remove("data/pid/" + DataFolder::recordFile(255));
+        data.bytes("data/pid/q.glm", "stray");
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestMalformed : public QObject
+{
+    Q_OBJECT
+private slots:
+    void brokenFile_data();
+    void brokenFile();
+};
+
+void TestMalformed::brokenFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("startUpError"); // empty: start-up succeeds
+    QTest::addColumn<int>("failures");         // failure messages after the pick of row 8
+    QTest::addColumn<int>("shownRow");         // whose record row 8 shows; -1: none
+    QTest::addColumn<int>("goodRow"); // whose record row 20 shows next; -1: that pick fails too
+
+    const QString record = "data/pid/" + DataFolder::recordFile(8);
+    const QString picture = "data/ppd/" + DataFolder::key(8) + ".glm";
+    QTest::newRow("truncated picture") << picture << Fault::Truncated << "" << 1 << 8 << 20;
+    // The lamp is lit before the record is read: every pick fails.
+    QTest::newRow("truncated metafile lamp")
+            << "data/l2.dat" << Fault::Truncated << "" << 1 << -1 << -1;
+    QTest::newRow("truncated fixed metafile")
+            << "data/glmlogo.dat" << Fault::Truncated << "invalid picture" << 0 << -1 << 0;
+    QTest::newRow("empty settings")
+            << "data/iniopt.dat" << Fault::Empty << "past end" << 0 << -1 << 0;
+    QTest::newRow("empty record") << record << Fault::Empty << "" << 1 << -1 << 20;
+    QTest::newRow("garbage picture") << picture << Fault::Garbage << "" << 1 << 8 << 20;
+    QTest::newRow("huge description line") << record << Fault::HugeLine << "" << 1 << -1 << 20;
+    QTest::newRow("directory for the name list")
+            << "data/ininame.dat" << Fault::Directory << "ininame.dat" << 0 << -1 << 0;
+    QTest::newRow("directory for a picture") << picture << Fault::Directory << "" << 1 << 8 << 20;
+    QTest::newRow("picture in a loop of links") << picture << Fault::LinkLoop << "" << 1 << 8 << 20;
+    QTest::newRow("unreadable record") << record << Fault::Unreadable << "" << 1 << -1 << 20;
+    // The listing holds files only: a record that is no file moves the later ones back a place.
+    QTest::newRow("directory for a record") << record << Fault::Directory << "" << 0 << 9 << 21;
+    QTest::newRow("record in a loop of links") << record << Fault::LinkLoop << "" << 0 << 9 << 21;
+    QTest::newRow("stray record shifting the index")
+            << "data/pid" << Fault::ShiftedIndex << "" << 0 << 7 << 19;
+}
+
+void TestMalformed::brokenFile()
+{
+    QFETCH(QString, file);
+    QFETCH(Fault, fault);
+    QFETCH(QString, startUpError);
+    QFETCH(int, failures);
+    QFETCH(int, shownRow);
+    QFETCH(int, goodRow);
+    if (fault == Fault::Unreadable && geteuid() == 0)
+        QSKIP("the super-user reads every file");
+
+    TestWindow w;
+    w.data.standard();
+    breakFile(w.data, file, fault);
+    const QString error = w.start();
+    if (!startUpError.isEmpty()) {
+        QVERIFY2(error.contains(startUpError), qPrintable(error));
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    w.list()->select(8);
+    QCOMPARE(w.failures(), failures);
+    if (failures > 0)
+        QCOMPARE(w.platform.messages.last().text,
+                 QStringLiteral("Не найдены необходимые файлы. Перезапустите Glimarium"));
+    if (shownRow >= 0)
+        QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(shownRow).at(0));
+
+    // Still answering: the next pick is handled as the data now says.
+    w.list()->select(20);
+    QCOMPARE(w.failures(), failures + (goodRow < 0 ? 1 : 0));
+    if (goodRow >= 0)
+        QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(goodRow).at(0));
+}
+
+QTEST_MAIN(TestMalformed)
+#include "tst_malformed.moc"
