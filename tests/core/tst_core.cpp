@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace glim;
 
 class TestCore : public QObject
@@ -32,6 +35,10 @@ private slots:
     void resolvesPathsIgnoringCase_data();
     void resolvesPathsIgnoringCase();
     void caseVariantsResolveDeterministically();
+    void caseFoldingAsComparison_data();
+    void caseFoldingAsComparison();
+    void lookupFollowsAChangingFolder_data();
+    void lookupFollowsAChangingFolder();
     void mediaKeys_data();
     void mediaKeys();
     void settings_data();
@@ -198,6 +205,118 @@ void TestCore::caseVariantsResolveDeterministically()
     data.bytes("data/l1.Dat", "mixed");
     const QString resolved = DataDir(data.programFolder()).path("/data/l1.dat");
     QCOMPARE(resolved, data.path("data/L1.DAT")); // the first in byte order among equals
+}
+
+namespace {
+
+// Sets a folder's modification time `secondsAgo` into the past, as if it had last changed then:
+// the lookup then keeps what it learns of the folder's names instead of listing it each time.
+void settle(const QString &folder, int secondsAgo)
+{
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= secondsAgo;
+    times[1] = times[0];
+    QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0);
+}
+
+} // namespace
+
+void TestCore::caseFoldingAsComparison_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Latin") << "Sound.GLM"
+                           << "sound.glm" << true;
+    QTest::newRow("Cyrillic") << "Звук.glm"
+                              << "ЗВУК.GLM" << true;
+    QTest::newRow("Kelvin sign folds to k") << "\u212A7.dat"
+                                            << "k7.dat" << true;
+    QTest::newRow("long s folds to s") << "\u017F.dat"
+                                       << "S.DAT" << true;
+    QTest::newRow("final sigma folds to sigma") << "\u03A3\u0391\u03A3.dat"
+                                                << "\u03C3\u03B1\u03C2.dat" << true;
+    QTest::newRow("sharp s is one letter") << "straße.dat"
+                                           << "STRASSE.dat" << false;
+    QTest::newRow("dotted capital I is not i") << "\u0130.dat"
+                                               << "i.dat" << false;
+    QTest::newRow("outside the basic plane") << "\U00010400.dat"
+                                             << "\U00010428.DAT" << true;
+}
+
+// Every way of looking a name up agrees with the comparison that ignores case: the first look
+// at a folder, the second that learns its names, and the later ones that use them.
+void TestCore::caseFoldingAsComparison()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(QString, lookup);
+    QFETCH(bool, found);
+    fixture::DataFolder data;
+    data.bytes("names/" + onDisk, "x");
+    data.bytes("names/other.dat", "x");
+    settle(data.path("names"), 60);
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(data.path("names"), lookup), found ? onDisk : QString());
+}
+
+void TestCore::lookupFollowsAChangingFolder_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("change"); // "+name" adds a file, "-name" removes one
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a match appears")
+            << QStringList{"other.glm"} << QStringList{"+K5.GLM"} << "k5.glm"
+            << ""
+            << "K5.GLM";
+    QTest::newRow("the match goes")
+            << QStringList{"K5.GLM", "other.glm"} << QStringList{"-K5.GLM"} << "k5.glm"
+            << "K5.GLM"
+            << "";
+    QTest::newRow("an earlier variant appears")
+            << QStringList{"k5.Glm"} << QStringList{"+K5.glm"} << "k5.glm"
+            << "k5.Glm"
+            << "K5.glm";
+    QTest::newRow("the earlier variant goes")
+            << QStringList{"K5.glm", "k5.Glm"} << QStringList{"-K5.glm"} << "k5.glm"
+            << "K5.glm"
+            << "k5.Glm";
+    QTest::newRow("renamed to another case")
+            << QStringList{"Pid"} << QStringList{"-Pid", "+PID"} << "pid"
+            << "Pid"
+            << "PID";
+}
+
+// A folder that changes between two lookups is seen as it is now, whether it changed a moment
+// ago or long before the next lookup; the names are never those of an earlier state.
+void TestCore::lookupFollowsAChangingFolder()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, change);
+    QFETCH(QString, lookup);
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    fixture::DataFolder data;
+    QDir().mkpath(data.path("dns"));
+    for (const QString &name : before)
+        data.bytes("dns/" + name, "x");
+    settle(data.path("dns"), 60);
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(data.path("dns"), lookup), first);
+    for (const QString &step : change) {
+        if (step.startsWith('+'))
+            data.bytes("dns/" + step.mid(1), "x");
+        else
+            data.remove("dns/" + step.mid(1));
+    }
+    QCOMPARE(matchName(data.path("dns"), lookup), then); // changed just now
+    settle(data.path("dns"), 30);
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(data.path("dns"), lookup), then); // changed long ago
+    const QString resolved = DataDir(data.programFolder()).path("\\dns\\" + lookup);
+    QCOMPARE(resolved, data.path("dns/" + (then.isEmpty() ? lookup : then)));
 }
 
 void TestCore::mediaKeys_data()
