@@ -11,8 +11,11 @@
 #include "fixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QProcess>
 #include <QTest>
 #include <QtEndian>
 
@@ -60,6 +63,8 @@ private slots:
     void pageScroll();
     void pictures_data();
     void pictures();
+    void pictureLoadsOnlyItsOwnPlugin_data();
+    void pictureLoadsOnlyItsOwnPlugin();
     void cursorHotSpot();
 };
 
@@ -636,6 +641,75 @@ void TestCore::pictures()
     QVERIFY(error.contains("not found"));
 }
 
+namespace {
+
+// The image-format plugins mapped into this process, by file name.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int at = line.indexOf("/imageformats/");
+        if (at < 0)
+            continue;
+        const QString name = QString::fromLocal8Bit(line.mid(at + 14));
+        if (!plugins.contains(name))
+            plugins.append(name);
+    }
+    plugins.sort();
+    return plugins;
+}
+
+// A 1 x 1 GIF; Qt reads GIF but does not write it.
+const char kGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00"
+                    "\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;";
+
+} // namespace
+
+void TestCore::pictureLoadsOnlyItsOwnPlugin_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("plugin"); // empty: decoded without any plugin
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const auto encoded = [&](const char *format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    QTest::newRow("bmp") << encoded("BMP") << "";
+    QTest::newRow("png") << encoded("PNG") << "";
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    if (formats.contains("gif"))
+        QTest::newRow("gif") << QByteArray(kGif, sizeof kGif - 1) << "libqgif.so";
+    if (formats.contains("jpeg"))
+        QTest::newRow("jpeg") << encoded("JPEG") << "libqjpeg.so";
+    if (formats.contains("ico"))
+        QTest::newRow("ico") << encoded("ICO") << "libqico.so";
+}
+
+// A picture whose first bytes name its format is read by that format's reader alone: no other
+// image plugin is loaded from disk for it. Each load runs in a fresh process (this test's own
+// executable with --load-picture), where no earlier picture has loaded any plugin.
+void TestCore::pictureLoadsOnlyItsOwnPlugin()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, plugin);
+    QVERIFY(!content.isEmpty());
+    fixture::DataFolder data;
+    data.bytes("p.dat", content);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--load-picture", data.path("p.dat")});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString loaded = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(loaded, plugin);
+}
+
 void TestCore::cursorHotSpot()
 {
     QByteArray cur(6 + 16, '\0');
@@ -650,5 +724,21 @@ void TestCore::cursorHotSpot()
     QCOMPARE(glim::cursorHotSpot(cur.left(10)), QPoint());
 }
 
-QTEST_GUILESS_MAIN(TestCore)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--load-picture") == 0) {
+        QCoreApplication app(argc, argv);
+        QString error;
+        if (loadPicture(QString::fromLocal8Bit(argv[2]), &error).isNull()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(loadedImagePlugins().join(QLatin1Char(' '))));
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestCore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_core.moc"
