@@ -1,10 +1,99 @@
 #!/usr/bin/env bash
-# Runs the benchmarks on the shipped data and prints their figures as ratios.
-#   bench/run.sh [BUILD_DIR]     (default: build)
+# Runs the benchmarks of a built tree on a private X server and prints one table.
+#   bench/run.sh BUILD_DIR
+# BUILD_DIR is a configured build of this project. Nothing is built when the program, its data
+# folder and the benchmark programs are all there; what is missing is built first. Needs Xvfb and
+# the xcb headers (bash tools/install-deps.sh --bench). No window manager runs, so every window
+# is mapped as soon as it asks. The variant data folders are made in a temporary folder inside
+# BUILD_DIR from a copy of the built one, and removed at the end.
 set -euo pipefail
-build=${1:-build}
-cmake --build "$build" --target glimbench glimdata -j"$(nproc)" >/dev/null
-bench=$build/bench/glimbench
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-"$bench" startup 20
-"$bench" pick 10000
+build=${1:?usage: bench/run.sh BUILD_DIR}
+build=$(cd "$build" && pwd)
+cores=$(nproc)
+
+programs=("$build/bin/glimarium" "$build/bench/glimref_empty" "$build/bench/glimref_label"
+          "$build/bench/glimstart" "$build/bench/glimsteps")
+missing=0
+for p in "${programs[@]}"; do [[ -x $p ]] || missing=1; done
+[[ -f $build/bin/data/plh.dat ]] || missing=1
+if [[ $missing == 1 ]]; then
+    echo "building the program and the benchmarks in $build" >&2
+    cmake --build "$build" -j"$((cores < 8 ? cores : 8))" \
+        --target glimarium glimdata glimref_empty glimref_label glimstart glimsteps >&2 || {
+        echo "bench/run.sh: build failed; the benchmarks need the xcb headers" \
+             "(bash tools/install-deps.sh --bench) and a fresh cmake configure" >&2
+        exit 1
+    }
+fi
+command -v Xvfb >/dev/null || { echo "bench/run.sh: no Xvfb (bash tools/install-deps.sh --bench)" >&2; exit 1; }
+
+tmp=$(mktemp -d "$build/bench-run.XXXXXX")
+xvfb=
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# A private X server on the first free display; it writes the number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
+[[ -s $tmp/display ]] || { echo "bench/run.sh: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$tmp/display")
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The data folder with 10,000 unrelated files (two name patterns, sorting before and after the
+# data files without regard to letter case) in each of data, data/dns and data/ppd, beside a copy
+# of the program so that the program finds it as its own.
+crowded=$tmp/crowded
+mkdir -p "$crowded"
+cp -r "$build/bin/data" "$crowded/data"
+cp "$build/bin/glimarium" "$crowded/glimarium"
+for folder in data data/dns data/ppd; do
+    seq -f "$crowded/$folder/Archive-%04g.TXT" 0 4999 | xargs touch
+    seq -f "$crowded/$folder/zz-copy-%04g.bak" 0 4999 | xargs touch
+done
+
+# The help page at growing sizes: the shipped page repeated and cut at the size.
+pages=$tmp/pages
+mkdir -p "$pages"
+cp -r "$build/bin/data" "$pages/data"
+page() { # SIZE_IN_BYTES
+    cp "$build/bin/data/plh.dat" "$tmp/grow"
+    while (($(stat -c %s "$tmp/grow") < $1)); do
+        cat "$tmp/grow" "$tmp/grow" >"$tmp/grow2" && mv "$tmp/grow2" "$tmp/grow"
+    done
+    head -c "$1" "$tmp/grow" >"$pages/data/plh.dat"
+}
+
+type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+echo "Glimarium benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo '?')"
+echo "$cores cores (${model:-unknown}), ${type:-no} build type, $build"
+echo "Xvfb $DISPLAY 1280x1024x24, no window manager; times in ms, memory in MiB"
+
+"$build/bench/glimstart" --rounds 21 --settle 250 --log "$tmp/programs.log" \
+    --program "empty window" empty "$build/bench/glimref_empty" \
+    --program "one-label window" label "$build/bench/glimref_label" \
+    --program "Glimarium" glimarium "$build/bin/glimarium" \
+    --program "Glimarium, +10,000 files/folder" glimarium "$crowded/glimarium" \
+    --ratio "Glimarium" "empty window" \
+    --ratio "Glimarium" "one-label window" \
+    --ratio "Glimarium, +10,000 files/folder" "Glimarium" ||
+    { tail -n 20 "$tmp/programs.log" >&2; exit 1; }
+
+heading() { printf '\n%-58s %9s %9s %9s %6s\n' "$1" median min max n; }
+
+heading "Actions to the screen, through the event loop, ms"
+"$build/bench/glimsteps" "$build/bin" --picks 5 --search 21 --views 21
+"$build/bench/glimsteps" "$crowded" --label "with 10,000 more files in each of data, data/dns, data/ppd" --picks 2
+
+heading "Growth with the size of the help page, ms"
+for size in 1K:1024 100K:102400 1M:1048576 8M:8388608; do
+    page "${size#*:}"
+    n=11 && [[ ${size%%:*} == 8M ]] && n=3
+    "$build/bench/glimsteps" "$pages" --label "help page (plh.dat) of ${size%%:*}B" --page "$n" 5
+done

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what Glimarium needs to build, run and test on Debian 12 (apt-get; sudo when not root).
+#   tools/install-deps.sh [--tests] [--bench]
 set -euo pipefail
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
@@ -7,10 +8,24 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
-if [ "${1:-}" = "--tests" ]; then
-    # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
-    packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
-fi
+for option in "$@"; do
+    case $option in
+    --tests)
+        # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
+        packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
+        # The formatting check of CI.
+        packages+=(clang-format)
+        ;;
+    --bench)
+        # bench/run.sh: a virtual X server, and the xcb headers its programs read the screen with.
+        packages+=(xvfb libxcb1-dev)
+        ;;
+    *)
+        echo "usage: $0 [--tests] [--bench]" >&2
+        exit 2
+        ;;
+    esac
+done
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -14,6 +14,13 @@ namespace {
 // Labels at least this tall hold wrapped text; the design's one-line labels are at most 330.
 constexpr int kTwoLinesTwips = 400;
 
+// The four design fonts at the window's standard size, made once the substitutes are known.
+struct DesignFonts {
+    QFont sans, sansBold, mono, serif;
+};
+
+const DesignFonts &designFonts();
+
 } // namespace
 
 QFont designFont(const char *family, double points, bool bold)
@@ -54,61 +61,73 @@ void setTextColour(QWidget *w, const QColor &colour)
     w->setPalette(palette);
 }
 
+namespace {
+
+const DesignFonts &designFonts()
+{
+    static const DesignFonts fonts{
+            designFont("MS Sans Serif", 8.25), designFont("MS Sans Serif", 8.25, true),
+            designFont("Courier New", 8.25), designFont("Times New Roman", 8.25)};
+    return fonts;
+}
+
+void styleLabel(Label *label, const layout::Place &place)
+{
+    using layout::Look;
+    const auto &[sans, sansBold, mono, serif] = designFonts();
+    switch (place.look) {
+    case Look::FieldTitle:
+        label->setFont(sansBold);
+        setColours(label, kGreen);
+        break;
+    case Look::Value:
+        label->setFont(mono);
+        setColours(label, kTeal);
+        break;
+    case Look::PanelTitle:
+        label->setFont(designFont("Courier New", 12, true));
+        setColours(label, kGreen);
+        break;
+    case Look::OptionsTitle:
+        label->setFont(designFont("Courier New", 14.25, true));
+        setColours(label, kGreen);
+        break;
+    case Look::OptionText:
+        label->setFont(sans);
+        setColours(label, kGreen);
+        break;
+    case Look::LabelButton:
+        label->setFont(sansBold);
+        setColours(label, kLabelRest);
+        label->setMouseTracking(true);
+        break;
+    case Look::Link:
+        label->setFont(serif);
+        setColours(label, kNavy);
+        break;
+    case Look::OnWindow:
+        label->setFont(sans);
+        setColours(label, Qt::black);
+        break;
+    default: break;
+    }
+    // A label one line high shows its line cut at the edge rather than wrapping the rest
+    // out of sight; taller labels wrap at their width.
+    label->setWordWrap(place.height >= kTwoLinesTwips);
+}
+
+} // namespace
+
 void style(QWidget *w, const layout::Place &place, bool onWindow)
 {
     const layout::Kind kind = place.kind;
     const layout::Look look = place.look;
     using layout::Kind;
     using layout::Look;
-    static const QFont sans = designFont("MS Sans Serif", 8.25);
-    static const QFont sansBold = designFont("MS Sans Serif", 8.25, true);
-    static const QFont mono = designFont("Courier New", 8.25);
-    static const QFont serif = designFont("Times New Roman", 8.25);
+    const auto &[sans, sansBold, mono, serif] = designFonts();
 
     switch (kind) {
-    case Kind::Label: {
-        auto *label = static_cast<Label *>(w);
-        switch (look) {
-        case Look::FieldTitle:
-            label->setFont(sansBold);
-            setColours(label, kGreen);
-            break;
-        case Look::Value:
-            label->setFont(mono);
-            setColours(label, kTeal);
-            break;
-        case Look::PanelTitle:
-            label->setFont(designFont("Courier New", 12, true));
-            setColours(label, kGreen);
-            break;
-        case Look::OptionsTitle:
-            label->setFont(designFont("Courier New", 14.25, true));
-            setColours(label, kGreen);
-            break;
-        case Look::OptionText:
-            label->setFont(sans);
-            setColours(label, kGreen);
-            break;
-        case Look::LabelButton:
-            label->setFont(sansBold);
-            setColours(label, kLabelRest);
-            label->setMouseTracking(true);
-            break;
-        case Look::Link:
-            label->setFont(serif);
-            setColours(label, kNavy);
-            break;
-        case Look::OnWindow:
-            label->setFont(sans);
-            setColours(label, Qt::black);
-            break;
-        default: break;
-        }
-        // A label one line high shows its line cut at the edge rather than wrapping the rest
-        // out of sight; taller labels wrap at their width.
-        label->setWordWrap(place.height >= kTwoLinesTwips);
-        break;
-    }
+    case Kind::Label: styleLabel(static_cast<Label *>(w), place); break;
     case Kind::Picture:
     case Kind::Image: {
         auto *box = static_cast<PictureBox *>(w);
