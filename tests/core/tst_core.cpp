@@ -35,6 +35,9 @@ private slots:
     void readTextLines_data();
     void readTextLines();
     void readsOnlyTheLinesAskedFor();
+    void wholeTextIsTheLinesEachEnded_data();
+    void wholeTextIsTheLinesEachEnded();
+    void wholeTextRefusesWhatItCannotReadWhole();
     void resolvesPathsIgnoringCase_data();
     void resolvesPathsIgnoringCase();
     void caseVariantsResolveDeterministically();
@@ -167,6 +170,54 @@ void TestCore::readsOnlyTheLinesAskedFor()
     const TextLines whole = glim::readTextLines(data.path("huge.dat"), 3);
     QVERIFY(!whole.ok());
     QVERIFY(whole.error.contains("too large"));
+}
+
+void TestCore::wholeTextIsTheLinesEachEnded_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        everyByte[b] = char(b);
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("LF") << QByteArray("one\ntwo\n");
+    QTest::newRow("bare CR") << QByteArray("one\rtwo\r");
+    QTest::newRow("CR then CR LF") << QByteArray("a\r\r\nb");
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb");
+    QTest::newRow("blank lines") << QByteArray("\r\n\n\r\r\n");
+    QTest::newRow("first byte LF") << QByteArray("\nx");
+    QTest::newRow("last byte CR") << QByteArray("x\r");
+    QTest::newRow("last line without end") << QByteArray("one\r\ntwo");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("every byte") << everyByte + everyByte;
+    QTest::newRow("at the size limit") << QByteArray(kMaxTextFileBytes - 2, 'z') + "\r\n";
+}
+
+// The page's reader in one pass gives exactly the lines of the line reader, each with CR LF.
+void TestCore::wholeTextIsTheLinesEachEnded()
+{
+    QFETCH(QByteArray, content);
+    fixture::DataFolder data;
+    data.bytes("page.dat", content);
+    const TextLines lines = glim::readTextLines(data.path("page.dat"), -1);
+    QVERIFY(lines.ok());
+    QString expected;
+    for (const QString &line : lines.lines)
+        expected += line + "\r\n";
+    const WholeText whole = glim::readWholeText(data.path("page.dat"));
+    QVERIFY2(whole.ok(), qPrintable(whole.error));
+    QCOMPARE(whole.text, expected);
+}
+
+void TestCore::wholeTextRefusesWhatItCannotReadWhole()
+{
+    fixture::DataFolder data;
+    const WholeText missing = glim::readWholeText(data.path("missing.dat"));
+    QVERIFY(missing.error.contains("not found"));
+    QVERIFY(missing.text.isEmpty());
+    data.bytes("huge.dat", QByteArray(kMaxTextFileBytes + 1, 'z'));
+    const WholeText huge = glim::readWholeText(data.path("huge.dat"));
+    QVERIFY(huge.error.contains("too large"));
+    QVERIFY(huge.text.isEmpty());
 }
 
 void TestCore::resolvesPathsIgnoringCase_data()
