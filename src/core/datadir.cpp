@@ -1,8 +1,17 @@
 #include "core/datadir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+#endif
 
 namespace glim {
 
@@ -12,20 +21,211 @@ bool lessIgnoringCase(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
+namespace {
+
+// Of two entries equal ignoring case, the one that comes first in byte order wins.
+void keepFirst(QString &best, const QString &entry)
+{
+    if (best.isNull() || entry < best)
+        best = entry;
+}
+
+#ifdef Q_OS_UNIX
+
+// Folds one code point at a time, as QString::compare does when it ignores case, so that two
+// names fold to the same text exactly when that comparison finds them equal.
+QString foldedName(const QString &name)
+{
+    QString folded;
+    folded.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        }
+        const char32_t f = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(f)) {
+            folded += QChar(QChar::highSurrogate(f));
+            folded += QChar(QChar::lowSurrogate(f));
+        } else {
+            folded += QChar(char16_t(f));
+        }
+    }
+    return folded;
+}
+
+bool isAscii(const char *s)
+{
+    for (; *s; ++s) {
+        if (uchar(*s) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool equalAsciiIgnoringCase(const char *a, const QByteArray &b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    qsizetype i = 0;
+    for (; a[i] && i < b.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return !a[i] && i == b.size();
+}
+
+// What tells one state of a folder's names from another: the folder itself and the time its
+// entries last changed.
+struct FolderStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+
+    bool operator==(const FolderStamp &o) const
+    {
+        return device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec
+                && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+bool stampOf(const QByteArray &folder, FolderStamp *stamp)
+{
+    struct stat st;
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    *stamp = {st.st_dev, st.st_ino, st.st_mtim};
+    return true;
+}
+
+// A folder changed this little before it was listed may change again within the same tick of
+// its file system's clock (two seconds on the coarsest) and keep its time: such a listing is
+// not kept.
+bool settledBefore(const FolderStamp &stamp, const timespec &listed)
+{
+    constexpr time_t kCoarsestTickSeconds = 2;
+    return listed.tv_sec - stamp.modified.tv_sec > kCoarsestTickSeconds;
+}
+
+// Calls `visit` with the name of every entry of `folder` (no "." or ".."), in the order the
+// file system keeps them; false when the folder cannot be read.
+template <typename Visit> bool forEachEntry(const QByteArray &folder, Visit visit)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return false;
+    while (const dirent *e = ::readdir(dir)) {
+        const char *n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        visit(n);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// The names of one folder by their folded form, kept while the folder keeps its stamp. A folder
+// is listed in one pass for its first case-blind lookup; a second lookup in the same unchanged
+// folder builds the map, and later ones only look at the folder's stamp. Only names are kept:
+// the files themselves are read again at every use.
+class FolderNames
+{
+public:
+    QString match(const QString &folder, const QString &name)
+    {
+        const QByteArray encoded = QFile::encodeName(folder);
+        FolderStamp stamp;
+        if (!stampOf(encoded, &stamp))
+            return {};
+        QMutexLocker lock(&m_mutex);
+        if (m_folders.size() >= kMaxFolders && !m_folders.contains(folder))
+            m_folders.clear(); // a bound for a program that wanders far
+        Folder &known = m_folders[folder];
+        if (!(known.stamp == stamp)) {
+            known = Folder{stamp, 0, {}};
+        } else if (known.mapped) {
+            return known.byFolded.value(foldedName(name));
+        }
+        timespec listed{};
+        ::clock_gettime(CLOCK_REALTIME, &listed);
+        const bool keep = settledBefore(stamp, listed);
+        if (keep && ++known.lookups >= 2) {
+            if (!mapFolder(encoded, &known.byFolded))
+                return {};
+            known.mapped = true;
+            return known.byFolded.value(foldedName(name));
+        }
+        if (!keep)
+            known.lookups = 0;
+        return searchFolder(encoded, name);
+    }
+
+private:
+    static constexpr qsizetype kMaxFolders = 256;
+
+    struct Folder {
+        FolderStamp stamp;
+        int lookups = 0;
+        QHash<QString, QString> byFolded;
+        bool mapped = false;
+    };
+
+    static bool mapFolder(const QByteArray &folder, QHash<QString, QString> *byFolded)
+    {
+        byFolded->clear();
+        return forEachEntry(folder, [&](const char *n) {
+            const QString entry = QFile::decodeName(n);
+            keepFirst((*byFolded)[foldedName(entry)], entry);
+        });
+    }
+
+    // One pass, no order: names that are plain ASCII on both sides are compared as bytes, the
+    // rest as text.
+    static QString searchFolder(const QByteArray &folder, const QString &name)
+    {
+        const QByteArray ascii = QFile::encodeName(name);
+        const bool asciiName = isAscii(ascii.constData());
+        QString best;
+        forEachEntry(folder, [&](const char *n) {
+            if (asciiName && isAscii(n)) {
+                if (equalAsciiIgnoringCase(n, ascii))
+                    keepFirst(best, QFile::decodeName(n));
+                return;
+            }
+            const QString entry = QFile::decodeName(n);
+            if (QString::compare(entry, name, Qt::CaseInsensitive) == 0)
+                keepFirst(best, entry);
+        });
+        return best;
+    }
+
+    QMutex m_mutex;
+    QHash<QString, Folder> m_folders;
+};
+
+#endif
+
+} // namespace
+
 QString matchName(const QString &folder, const QString &name)
 {
     if (name.isEmpty())
         return {};
     if (QFileInfo::exists(folder + QLatin1Char('/') + name))
         return name;
-    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                 | QDir::NoDotAndDotDot);
-    std::sort(entries.begin(), entries.end(), lessIgnoringCase);
-    for (const QString &entry : std::as_const(entries)) {
+#ifdef Q_OS_UNIX
+    static FolderNames names;
+    return names.match(folder, name);
+#else
+    QString best;
+    const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &entry : entries) {
         if (QString::compare(entry, name, Qt::CaseInsensitive) == 0)
-            return entry;
+            keepFirst(best, entry);
     }
-    return {};
+    return best;
+#endif
 }
 
 QString DataDir::path(const QString &fixedText) const
@@ -81,7 +281,8 @@ QStringList listFolder(const QString &folder, bool *ok)
         *ok = exists;
     if (!exists)
         return {};
-    QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot);
+    // One sort: the order below is total, so the listing's own would change nothing.
+    QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     std::sort(files.begin(), files.end(), lessIgnoringCase);
     return files;
 }

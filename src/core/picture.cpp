@@ -81,6 +81,8 @@ QImage loadPicture(const QString &path, QString *error)
         if (!file.seek(0))
             break;
         QImageReader reader(&file, attempt);
+        // A named format loads its own plugin only; without one, every plugin is asked.
+        reader.setAutoDetectImageFormat(attempt.isEmpty());
         reader.setDecideFormatFromContent(attempt.isEmpty());
         reader.setAllocationLimit(kPictureAllocationLimitMb);
         if (tooLarge(reader, path, error))

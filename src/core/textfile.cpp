@@ -132,3 +132,88 @@ TextLines readTextLines(const QString &path, int count)
 }
 
 } // namespace glim
+
+namespace glim {
+
+namespace {
+
+// Windows-1251 decodes byte by byte, so a table made by the decoder itself gives its
+// characters without a call per line or per byte. Empty when the decoder is missing or does
+// not give one character a byte.
+const QString &windows1251Table()
+{
+    static const QString table = [] {
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        QStringDecoder decoder("windows-1251");
+        const QString decoded = decoder.isValid() ? decoder.decode(bytes) : QString();
+        return decoded.size() == 256 ? decoded : QString();
+    }();
+    return table;
+}
+
+} // namespace
+
+WholeText readWholeText(const QString &path)
+{
+    WholeText result;
+    QFile file(path);
+    if (!file.exists()) {
+        result.error = QStringLiteral("%1: file not found").arg(path);
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+        return result;
+    }
+    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+    if (bytes.size() > kMaxTextFileBytes) {
+        result.error = QStringLiteral("%1: file too large (more than %2 bytes)")
+                               .arg(path)
+                               .arg(kMaxTextFileBytes);
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("%1: read error (%2)").arg(path, file.errorString());
+        return result;
+    }
+    const QString &table = windows1251Table();
+    if (table.isEmpty()) { // no table: the lines one by one, as readTextLines reads them
+        for (const QByteArray &line : splitLines(bytes))
+            result.text += decode1251(line) + QStringLiteral("\r\n");
+        return result;
+    }
+
+    // A line ends at CR LF, LF or a bare CR; each end becomes CR LF, and a last line without
+    // an end gets one. The length is counted first, so that the text is made in one piece.
+    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    // Each LF alone gets a CR before it, each CR alone an LF after it. Without a branch, so
+    // that the compiler counts many bytes at once: a page may be megabytes.
+    qsizetype length = n;
+    if (n > 0)
+        length += qsizetype(in[0] == '\n') + qsizetype(in[n - 1] == '\r');
+    for (qsizetype i = 1; i < n; ++i)
+        length += (unsigned(in[i] == '\n') & unsigned(in[i - 1] != '\r'))
+                + (unsigned(in[i - 1] == '\r') & unsigned(in[i] != '\n'));
+    const bool lastLineOpen = n > 0 && in[n - 1] != '\r' && in[n - 1] != '\n';
+    result.text.resize(length + (lastLineOpen ? 2 : 0));
+    QChar *out = result.text.data();
+    const QChar *map = table.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar b = in[i];
+        if (b == '\n' && (i == 0 || in[i - 1] != '\r'))
+            *out++ = QLatin1Char('\r');
+        *out++ = map[b];
+        if (b == '\r' && (i + 1 == n || in[i + 1] != '\n'))
+            *out++ = QLatin1Char('\n');
+    }
+    if (lastLineOpen) {
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
+    }
+    return result;
+}
+
+} // namespace glim

@@ -30,3 +30,17 @@ struct TextLines {
 TextLines readTextLines(const QString &path, int count);
 
 } // namespace glim
+
+namespace glim {
+
+struct WholeText {
+    QString text;  // every line followed by CR LF
+    QString error; // empty when the file was read; else names the file and the fault
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The whole of a text file in one pass, as a page shows it: the lines readTextLines(path, -1)
+// gives, each followed by CR LF. A file that cannot be read whole gives an empty text.
+WholeText readWholeText(const QString &path);
+
+} // namespace glim

@@ -49,14 +49,11 @@ void PageView::open()
     m_c.lblInfod->setText(QString());
     m_design.button->setText(backCaption());
 
-    // A file that cannot be read gives what was read of it, usually an empty page.
-    const TextLines file = readTextLines(m_data.path(m_design.file), -1);
+    // A file that cannot be read gives an empty page.
+    const WholeText file = readWholeText(m_data.path(m_design.file));
     if (!file.ok())
         std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(file.error));
-    QString page;
-    for (const QString &line : file.lines)
-        page += line + QStringLiteral("\r\n");
-    m_c.lblInfod->setText(page);
+    m_c.lblInfod->setText(file.text);
 
     m_scroller.reset(m_design.thumbHeight);
     m_design.logo->show();

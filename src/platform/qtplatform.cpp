@@ -1,12 +1,13 @@
 #include "platform/qtplatform.h"
 
 #include "core/wavfile.h"
+#include "platform/audio/audiomodule.h"
 
 #include <QApplication>
-#include <QAudioSink>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QKeyEvent>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QRegion>
 #include <QUrl>
@@ -15,55 +16,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace glim {
 
 namespace {
-
-// Serves the samples of the sound playing; a restart only moves back to the first byte, so a
-// burst of clicks never tears down and rebuilds the audio stream.
-class SampleSource final : public QIODevice
-{
-public:
-    void restart(const QByteArray &samples)
-    {
-        m_samples = samples;
-        m_at = 0;
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        return m_samples.size() - m_at + QIODevice::bytesAvailable();
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin(maxSize, qint64(m_samples.size()) - m_at);
-        if (n <= 0)
-            return 0;
-        memcpy(data, m_samples.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_samples;
-    qint64 m_at = 0;
-};
-
-QAudioFormat::SampleFormat sampleFormat(WavInfo::Sample sample)
-{
-    switch (sample) {
-    case WavInfo::Sample::UInt8: return QAudioFormat::UInt8;
-    case WavInfo::Sample::Int16: return QAudioFormat::Int16;
-    case WavInfo::Sample::Int32: return QAudioFormat::Int32;
-    case WavInfo::Sample::Float: return QAudioFormat::Float;
-    }
-    return QAudioFormat::Unknown;
-}
 
 // Changes one window flag. A shown window is restyled in place: QWidget::setWindowFlags would
 // unmap and map it again, and the window manager, seeing the unmap late, clears the state the
@@ -85,19 +41,6 @@ void changeFlag(QWidget *window, Qt::WindowType flag, bool on)
 
 } // namespace
 
-// The source is declared first so that the sink, which reads from it, goes first.
-struct QtPlatform::Sound {
-    SampleSource source;
-    QAudioFormat format;
-    std::unique_ptr<QAudioSink> sink;
-
-    ~Sound()
-    {
-        if (sink)
-            sink->stop();
-    }
-};
-
 // Whether a press has come since the window was last handed to the window system to move.
 class QtPlatform::PressWatch final : public QObject
 {
@@ -113,8 +56,43 @@ protected:
     }
 };
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform(QString audioFolder) : m_audioFolder(std::move(audioFolder)) { }
 QtPlatform::~QtPlatform() = default;
+
+QString QtPlatform::audioModuleName()
+{
+    return QStringLiteral(GLIM_AUDIO_MODULE);
+}
+
+audio::Output *QtPlatform::audioOutput(QString *error)
+{
+    if (m_audio || !m_audioError.isEmpty()) {
+        *error = m_audioError;
+        return m_audio.get();
+    }
+    // Beside the executable and nowhere else: the module belongs to this build of the program.
+    const QString folder =
+            m_audioFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_audioFolder;
+    const QString path = folder + QLatin1Char('/') + audioModuleName();
+    const bool exists = QFileInfo::exists(path);
+    QLibrary module(path);
+    const auto create = exists
+            ? reinterpret_cast<audio::CreateOutput>(module.resolve(audio::kCreateOutputSymbol))
+            : nullptr;
+    if (create)
+        m_audio.reset(create(audio::kInterfaceVersion));
+    if (!exists)
+        m_audioError = QStringLiteral("the audio module %1 is missing").arg(path);
+    else if (!create)
+        m_audioError =
+                QStringLiteral("the audio module cannot be loaded: %1").arg(module.errorString());
+    else if (!m_audio)
+        m_audioError = QStringLiteral("the audio module %1 is of another build").arg(path);
+    // The module stays loaded for the rest of the program: QLibrary does not unload on
+    // destruction.
+    *error = m_audioError;
+    return m_audio.get();
+}
 
 void QtPlatform::showMessage(QWidget *parent, const QString &title, const QString &text, Icon icon)
 {
@@ -133,38 +111,13 @@ void QtPlatform::playSound(const QString &path)
         alert();
         return;
     }
-    QAudioFormat format;
-    format.setSampleRate(wav.info.sampleRate);
-    format.setChannelCount(wav.info.channels);
-    format.setSampleFormat(sampleFormat(wav.info.sample));
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format)) {
+    QString error;
+    audio::Output *output = audioOutput(&error);
+    if (output)
+        error = output->play(wav.info, wav.samples);
+    if (!error.isEmpty()) {
         std::fprintf(stderr, "glimarium: sound not played: %s: %s\n", qUtf8Printable(path),
-                     device.isNull() ? "no audio output" : "format not supported by the output");
-        alert();
-        return;
-    }
-
-    if (!m_sound)
-        m_sound = std::make_unique<Sound>();
-    Sound &s = *m_sound;
-    if (s.sink && s.format == format && s.sink->state() == QAudio::ActiveState) {
-        s.source.restart(wav.samples); // from the beginning, on the running stream
-        return;
-    }
-    if (s.sink)
-        s.sink->stop();
-    if (!s.sink || s.format != format) {
-        s.sink = std::make_unique<QAudioSink>(device, format);
-        s.format = format;
-    }
-    s.source.close();
-    s.source.restart(wav.samples);
-    s.source.open(QIODevice::ReadOnly);
-    s.sink->start(&s.source);
-    if (s.sink->error() != QAudio::NoError && s.sink->error() != QAudio::UnderrunError) {
-        std::fprintf(stderr, "glimarium: sound not played: %s: the audio output refused it\n",
-                     qUtf8Printable(path));
+                     qUtf8Printable(error));
         alert();
     }
 }

@@ -2,15 +2,26 @@
 
 #include "platform/platform.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace glim {
 
-class QtPlatform final : public Platform
+namespace audio {
+class Output;
+}
+
+class QtPlatform : public Platform
 {
 public:
-    QtPlatform();
+    // The audio module is looked for in `audioFolder`, the program's own folder when empty, at
+    // the first sound.
+    explicit QtPlatform(QString audioFolder = {});
     ~QtPlatform() override;
+
+    // The file name of the audio module, the same on every build of one system.
+    static QString audioModuleName();
 
     void showMessage(QWidget *parent, const QString &title, const QString &text,
                      Icon icon) override;
@@ -25,8 +36,11 @@ public:
     void endProgram(int code) override;
 
 private:
-    struct Sound;
-    std::unique_ptr<Sound> m_sound;
+    audio::Output *audioOutput(QString *error);
+
+    QString m_audioFolder;
+    std::unique_ptr<audio::Output> m_audio;
+    QString m_audioError; // why the module could not be loaded; it is not tried again
     class PressWatch;
     std::unique_ptr<PressWatch> m_pressWatch;
 };

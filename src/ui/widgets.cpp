@@ -1,15 +1,185 @@
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace glim {
+
+namespace {
+
+// 1 for a character whose effect reaches past a line feed, else 0, without a branch: the
+// bidirectional embeddings, overrides and isolates (one left open goes on into the next
+// paragraphs) and the separator of length variants (the variant shown is chosen over the whole
+// text).
+unsigned reaches(char16_t u)
+{
+    return unsigned(u == 0x9C) | unsigned(char16_t(u - 0x202A) <= 4)
+            | unsigned(char16_t(u - 0x2066) <= 3);
+}
+
+// A text with any such character is laid out whole, as QLabel does.
+bool reachesAcrossParagraphs(const QString &text)
+{
+    // Whole blocks of a fixed size and no early exit within one, so that the compiler checks
+    // many characters at once: a page may hold millions.
+    constexpr qsizetype kBlock = 256;
+    const auto *u = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype whole = text.size() - text.size() % kBlock;
+    for (qsizetype at = 0; at < whole; at += kBlock) {
+        unsigned found = 0;
+        for (qsizetype i = 0; i < kBlock; ++i)
+            found |= reaches(u[at + i]);
+        if (found)
+            return true;
+    }
+    for (qsizetype i = whole; i < text.size(); ++i) {
+        if (reaches(u[i]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Where each paragraph (the text up to and with a line feed) of the text starts and how far
+// down its first line lies, measured from the top as far as painting has needed. Lines are
+// placed on whole pixels, so a paragraph laid out on its own from its top gets exactly the
+// lines it gets inside the whole text.
+struct Label::Paragraphs {
+    QString text; // held so that a new text is never taken for it
+    int width = -1;
+    bool whole = false; // laid out whole: reachesAcrossParagraphs
+    int flags = 0;      // QLabel's for this text
+    QList<qsizetype> starts;
+    QList<int> tops;
+    qsizetype next = 0; // the first paragraph not measured yet, and its top
+    int nextTop = 0;
+
+    // The paragraph that starts at `start`, without its line feed; where the next one begins.
+    QString paragraphAt(qsizetype start) const
+    {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        return text.mid(start, (end < 0 ? text.size() : end) - start);
+    }
+    qsizetype endOf(qsizetype start) const
+    {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        return end < 0 ? text.size() : end + 1;
+    }
+};
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+Label::~Label() = default;
+
+void Label::setText(const QString &text)
+{
+    m_paragraphs.reset();
+    QLabel::setText(text);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange: m_paragraphs.reset(); break;
+    default: break;
+    }
+    QLabel::changeEvent(event);
+}
+
+// The plain case every wrapped label of the window is: text laid out from the top left of the
+// whole label, no frame, margin or indent, enabled (a disabled label's text may be dithered
+// over the bounds of all its lines).
+bool Label::paintsByParagraph() const
+{
+    return wordWrap() && textFormat() == Qt::PlainText && isEnabled()
+            && alignment() == (Qt::AlignLeft | Qt::AlignTop) && frameWidth() == 0 && margin() == 0
+            && indent() <= 0 && styleSheet().isEmpty() && qApp->styleSheet().isEmpty()
+            && !text().isEmpty();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (!paintsByParagraph()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QString shown = text();
+    const QRect area = contentsRect();
+    Paragraphs *p = m_paragraphs.get();
+    if (!p || p->text.constData() != shown.constData() || p->text.size() != shown.size()
+        || p->width != area.width()) {
+        m_paragraphs = std::make_unique<Paragraphs>();
+        p = m_paragraphs.get();
+        p->text = shown;
+        p->width = area.width();
+        p->whole = reachesAcrossParagraphs(shown);
+        // QLabel's flags for plain text: its alignment in the text's direction, wrapped, tabs
+        // expanded.
+        const Qt::LayoutDirection direction =
+                shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        p->flags = QStyle::visualAlignment(direction, alignment()) | Qt::TextWordWrap
+                | Qt::TextExpandTabs
+                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                : Qt::TextForceRightToLeft);
+    }
+    if (p->whole) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect band = event->rect() & area;
+    if (band.isEmpty())
+        return;
+    const int bandTop = band.top() - area.top();
+    const int bandBottom = band.bottom() + 1 - area.top();
+
+    QPainter painter(this);
+    const int flags = p->flags;
+    const qreal leading = QFontMetricsF(painter.font()).leading();
+    const qreal emptyHeight = QFontMetricsF(painter.font()).height();
+    const QRectF measure(0, 0, area.width(), 1e6);
+    while (p->next < p->text.size() && p->nextTop < bandBottom) {
+        const QString paragraph = p->paragraphAt(p->next);
+        const qreal height = paragraph.isEmpty()
+                ? emptyHeight
+                : painter.boundingRect(measure, flags, paragraph).height();
+        p->starts.append(p->next);
+        p->tops.append(p->nextTop);
+        p->next = p->endOf(p->next);
+        p->nextTop += int(std::ceil(height + leading));
+    }
+
+    // From the paragraph above the first one the band shows (its descenders may reach down
+    // into the band) to the first one below the band (whose accents may reach up into it).
+    const auto firstShown = std::upper_bound(p->tops.cbegin(), p->tops.cend(), bandTop);
+    const qsizetype first = qMax<qsizetype>(0, (firstShown - p->tops.cbegin()) - 2);
+    const qsizetype from = first < p->starts.size() ? p->starts.at(first) : p->next;
+    const int fromTop = first < p->tops.size() ? p->tops.at(first) : p->nextTop;
+    const qsizetype to = p->next < p->text.size() ? p->endOf(p->next) : p->text.size();
+    if (from >= to)
+        return;
+
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(
+            &painter,
+            QRect(area.left(), area.top() + fromTop, area.width(), area.height() - fromTop), flags,
+            option.palette, true, p->text.mid(from, to - from), foregroundRole());
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -8,15 +8,23 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <memory>
+
 namespace glim {
 
 // A text label. Plain text only (data text is never read as markup), wrapped at its width and
-// cut at its height, like every label of the window.
+// cut at its height, like every label of the window. A wrapped label lays out only the lines a
+// repaint shows, with the pixels QLabel would paint: a tall label of a long text (the page)
+// costs what is on show, not what the text holds.
 class Label : public QLabel
 {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr);
+    ~Label() override;
+
+    // QLabel::setText, which also forgets the layout of the text it replaces.
+    void setText(const QString &text);
 
 signals:
     void mousePressed(Qt::MouseButton button);
@@ -25,12 +33,18 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool paintsByParagraph() const;
+
     bool m_pressed = false;
+    struct Paragraphs;
+    std::unique_ptr<Paragraphs> m_paragraphs;
 };
 
 // A picture box or image: a background colour (or none) and one picture drawn at an offset.

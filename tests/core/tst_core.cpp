@@ -15,16 +15,22 @@
 #include "metawriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QProcess>
 #include <QTest>
 #include <QtEndian>
 
 #include <cmath>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,9 +57,16 @@ private slots:
     void readTextLines_data();
     void readTextLines();
     void readsOnlyTheLinesAskedFor();
+    void wholeTextIsTheLinesEachEnded_data();
+    void wholeTextIsTheLinesEachEnded();
+    void wholeTextRefusesWhatItCannotReadWhole();
     void resolvesPathsIgnoringCase_data();
     void resolvesPathsIgnoringCase();
     void caseVariantsResolveDeterministically();
+    void caseFoldingAsComparison_data();
+    void caseFoldingAsComparison();
+    void lookupFollowsAChangingFolder_data();
+    void lookupFollowsAChangingFolder();
     void mediaKeys_data();
     void mediaKeys();
     void mediaLinks_data();
@@ -83,6 +96,8 @@ private slots:
     void metafiles();
     void metafileRefusals_data();
     void metafileRefusals();
+    void pictureLoadsOnlyItsOwnPlugin_data();
+    void pictureLoadsOnlyItsOwnPlugin();
     void cursorHotSpot();
 };
 
@@ -191,6 +206,54 @@ void TestCore::readsOnlyTheLinesAskedFor()
     QVERIFY(whole.error.contains("too large"));
 }
 
+void TestCore::wholeTextIsTheLinesEachEnded_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        everyByte[b] = char(b);
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("LF") << QByteArray("one\ntwo\n");
+    QTest::newRow("bare CR") << QByteArray("one\rtwo\r");
+    QTest::newRow("CR then CR LF") << QByteArray("a\r\r\nb");
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb");
+    QTest::newRow("blank lines") << QByteArray("\r\n\n\r\r\n");
+    QTest::newRow("first byte LF") << QByteArray("\nx");
+    QTest::newRow("last byte CR") << QByteArray("x\r");
+    QTest::newRow("last line without end") << QByteArray("one\r\ntwo");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("every byte") << everyByte + everyByte;
+    QTest::newRow("at the size limit") << QByteArray(kMaxTextFileBytes - 2, 'z') + "\r\n";
+}
+
+// The page's reader in one pass gives exactly the lines of the line reader, each with CR LF.
+void TestCore::wholeTextIsTheLinesEachEnded()
+{
+    QFETCH(QByteArray, content);
+    fixture::DataFolder data;
+    data.bytes("page.dat", content);
+    const TextLines lines = glim::readTextLines(data.path("page.dat"), -1);
+    QVERIFY(lines.ok());
+    QString expected;
+    for (const QString &line : lines.lines)
+        expected += line + "\r\n";
+    const WholeText whole = glim::readWholeText(data.path("page.dat"));
+    QVERIFY2(whole.ok(), qPrintable(whole.error));
+    QCOMPARE(whole.text, expected);
+}
+
+void TestCore::wholeTextRefusesWhatItCannotReadWhole()
+{
+    fixture::DataFolder data;
+    const WholeText missing = glim::readWholeText(data.path("missing.dat"));
+    QVERIFY(missing.error.contains("not found"));
+    QVERIFY(missing.text.isEmpty());
+    data.bytes("huge.dat", QByteArray(kMaxTextFileBytes + 1, 'z'));
+    const WholeText huge = glim::readWholeText(data.path("huge.dat"));
+    QVERIFY(huge.error.contains("too large"));
+    QVERIFY(huge.text.isEmpty());
+}
+
 void TestCore::resolvesPathsIgnoringCase_data()
 {
     QTest::addColumn<QString>("onDisk");
@@ -232,6 +295,118 @@ void TestCore::caseVariantsResolveDeterministically()
     data.bytes("data/l1.Dat", "mixed");
     const QString resolved = DataDir(data.programFolder()).path("/data/l1.dat");
     QCOMPARE(resolved, data.path("data/L1.DAT")); // the first in byte order among equals
+}
+
+namespace {
+
+// Sets a folder's modification time `secondsAgo` into the past, as if it had last changed then:
+// the lookup then keeps what it learns of the folder's names instead of listing it each time.
+void settle(const QString &folder, int secondsAgo)
+{
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= secondsAgo;
+    times[1] = times[0];
+    QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) == 0);
+}
+
+} // namespace
+
+void TestCore::caseFoldingAsComparison_data()
+{
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("Latin") << "Sound.GLM"
+                           << "sound.glm" << true;
+    QTest::newRow("Cyrillic") << "Звук.glm"
+                              << "ЗВУК.GLM" << true;
+    QTest::newRow("Kelvin sign folds to k") << "\u212A7.dat"
+                                            << "k7.dat" << true;
+    QTest::newRow("long s folds to s") << "\u017F.dat"
+                                       << "S.DAT" << true;
+    QTest::newRow("final sigma folds to sigma") << "\u03A3\u0391\u03A3.dat"
+                                                << "\u03C3\u03B1\u03C2.dat" << true;
+    QTest::newRow("sharp s is one letter") << "straße.dat"
+                                           << "STRASSE.dat" << false;
+    QTest::newRow("dotted capital I is not i") << "\u0130.dat"
+                                               << "i.dat" << false;
+    QTest::newRow("outside the basic plane") << "\U00010400.dat"
+                                             << "\U00010428.DAT" << true;
+}
+
+// Every way of looking a name up agrees with the comparison that ignores case: the first look
+// at a folder, the second that learns its names, and the later ones that use them.
+void TestCore::caseFoldingAsComparison()
+{
+    QFETCH(QString, onDisk);
+    QFETCH(QString, lookup);
+    QFETCH(bool, found);
+    fixture::DataFolder data;
+    data.bytes("names/" + onDisk, "x");
+    data.bytes("names/other.dat", "x");
+    settle(data.path("names"), 60);
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(data.path("names"), lookup), found ? onDisk : QString());
+}
+
+void TestCore::lookupFollowsAChangingFolder_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("change"); // "+name" adds a file, "-name" removes one
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a match appears")
+            << QStringList{"other.glm"} << QStringList{"+K5.GLM"} << "k5.glm"
+            << ""
+            << "K5.GLM";
+    QTest::newRow("the match goes")
+            << QStringList{"K5.GLM", "other.glm"} << QStringList{"-K5.GLM"} << "k5.glm"
+            << "K5.GLM"
+            << "";
+    QTest::newRow("an earlier variant appears")
+            << QStringList{"k5.Glm"} << QStringList{"+K5.glm"} << "k5.glm"
+            << "k5.Glm"
+            << "K5.glm";
+    QTest::newRow("the earlier variant goes")
+            << QStringList{"K5.glm", "k5.Glm"} << QStringList{"-K5.glm"} << "k5.glm"
+            << "K5.glm"
+            << "k5.Glm";
+    QTest::newRow("renamed to another case")
+            << QStringList{"Pid"} << QStringList{"-Pid", "+PID"} << "pid"
+            << "Pid"
+            << "PID";
+}
+
+// A folder that changes between two lookups is seen as it is now, whether it changed a moment
+// ago or long before the next lookup; the names are never those of an earlier state.
+void TestCore::lookupFollowsAChangingFolder()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, change);
+    QFETCH(QString, lookup);
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    fixture::DataFolder data;
+    QDir().mkpath(data.path("dns"));
+    for (const QString &name : before)
+        data.bytes("dns/" + name, "x");
+    settle(data.path("dns"), 60);
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(data.path("dns"), lookup), first);
+    for (const QString &step : change) {
+        if (step.startsWith('+'))
+            data.bytes("dns/" + step.mid(1), "x");
+        else
+            data.remove("dns/" + step.mid(1));
+    }
+    QCOMPARE(matchName(data.path("dns"), lookup), then); // changed just now
+    settle(data.path("dns"), 30);
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(data.path("dns"), lookup), then); // changed long ago
+    const QString resolved = DataDir(data.programFolder()).path("\\dns\\" + lookup);
+    QCOMPARE(resolved, data.path("dns/" + (then.isEmpty() ? lookup : then)));
 }
 
 void TestCore::mediaKeys_data()
@@ -967,6 +1142,75 @@ void TestCore::metafileRefusals()
     QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
+namespace {
+
+// The image-format plugins mapped into this process, by file name.
+QStringList loadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int at = line.indexOf("/imageformats/");
+        if (at < 0)
+            continue;
+        const QString name = QString::fromLocal8Bit(line.mid(at + 14));
+        if (!plugins.contains(name))
+            plugins.append(name);
+    }
+    plugins.sort();
+    return plugins;
+}
+
+// A 1 x 1 GIF; Qt reads GIF but does not write it.
+const char kGif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00"
+                    "\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;";
+
+} // namespace
+
+void TestCore::pictureLoadsOnlyItsOwnPlugin_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("plugin"); // empty: decoded without any plugin
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const auto encoded = [&](const char *format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    QTest::newRow("bmp") << encoded("BMP") << "";
+    QTest::newRow("png") << encoded("PNG") << "";
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    if (formats.contains("gif"))
+        QTest::newRow("gif") << QByteArray(kGif, sizeof kGif - 1) << "libqgif.so";
+    if (formats.contains("jpeg"))
+        QTest::newRow("jpeg") << encoded("JPEG") << "libqjpeg.so";
+    if (formats.contains("ico"))
+        QTest::newRow("ico") << encoded("ICO") << "libqico.so";
+}
+
+// A picture whose first bytes name its format is read by that format's reader alone: no other
+// image plugin is loaded from disk for it. Each load runs in a fresh process (this test's own
+// executable with --load-picture), where no earlier picture has loaded any plugin.
+void TestCore::pictureLoadsOnlyItsOwnPlugin()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, plugin);
+    QVERIFY(!content.isEmpty());
+    fixture::DataFolder data;
+    data.bytes("p.dat", content);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--load-picture", data.path("p.dat")});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitCode(), 0);
+    const QString loaded = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    QCOMPARE(loaded, plugin);
+}
+
 void TestCore::cursorHotSpot()
 {
     QByteArray cur(6 + 16, '\0');
@@ -981,6 +1225,22 @@ void TestCore::cursorHotSpot()
     QCOMPARE(glim::cursorHotSpot(cur.left(10)), QPoint());
 }
 
-// A GUI application: the metafile reader draws text, which needs the font database.
-QTEST_MAIN(TestCore)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--load-picture") == 0) {
+        QCoreApplication app(argc, argv);
+        QString error;
+        if (loadPicture(QString::fromLocal8Bit(argv[2]), &error).isNull()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(loadedImagePlugins().join(QLatin1Char(' '))));
+        return 0;
+    }
+    // A GUI application: the metafile reader draws text, which needs the font database.
+    QGuiApplication app(argc, argv);
+    TestCore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_core.moc"

@@ -1,7 +1,8 @@
 // The sound button on a real audio stack: a private PulseAudio server with a null sink, whose
-// monitor is recorded while the program plays. Skipped when pulseaudio or parec is missing.
-// The program itself runs as a child process of this test (the same executable with --child),
-// so that its exit, after a storm of clicks, is observed as it happens.
+// monitor is recorded while the program plays; the cases that play are skipped when pulseaudio
+// or parec is missing. The program itself runs as a child process of this test (the same
+// executable with --child), so that its exit, after a storm of clicks, is observed as it
+// happens, and so that what it has loaded can be seen in its own memory map.
 
 #include "app/osnova.h"
 #include "fixture.h"
@@ -9,6 +10,9 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -67,14 +71,33 @@ QByteArray tone(double hertz, int milliseconds)
     return out;
 }
 
-// The child: the window with the real platform; picks `row`, clicks cdSound `clicks` times
-// `gapMs` apart, waits `tailMs` and ends through the exit button.
+// Whether Qt Multimedia is mapped into this process.
+bool multimediaLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// The real platform, which also says on stderr when it gives the alert sound.
+struct ReportingPlatform final : glim::QtPlatform {
+    using QtPlatform::QtPlatform;
+    void alert() override
+    {
+        std::fprintf(stderr, "alert\n");
+        QtPlatform::alert();
+    }
+};
+
+// The child: the window with the real platform, its audio module looked for in `moduleFolder`;
+// picks `row`, clicks cdSound `clicks` times `gapMs` apart, waits `tailMs` and ends through the
+// exit button. It says on stderr whether Qt Multimedia was loaded before the first click and
+// after the last.
 int child(const QStringList &args)
 {
     const QString folder = args.at(0);
     const int row = args.at(1).toInt(), clicks = args.at(2).toInt(), gapMs = args.at(3).toInt(),
               tailMs = args.at(4).toInt();
-    glim::QtPlatform platform;
+    ReportingPlatform platform(args.at(5));
     glim::Osnova window(platform, folder);
     if (const QString error = window.startUp(); !error.isEmpty()) {
         std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
@@ -83,11 +106,13 @@ int child(const QStringList &args)
     window.show();
     window.findChild<glim::ListBox *>(QStringLiteral("GlimName"))->select(row);
     QPushButton *sound = window.findChild<QPushButton *>(QStringLiteral("cdSound"));
+    std::fprintf(stderr, "multimedia before: %s\n", multimediaLoaded() ? "yes" : "no");
     for (int i = 0; i < clicks; ++i) {
         sound->click();
         if (gapMs > 0)
             QTest::qWait(gapMs);
     }
+    std::fprintf(stderr, "multimedia after: %s\n", multimediaLoaded() ? "yes" : "no");
     QTimer::singleShot(tailMs, window.findChild<QPushButton *>(QStringLiteral("cdExit")),
                        &QPushButton::click);
     return QApplication::exec();
@@ -100,7 +125,10 @@ class TestRealSound : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
+    void audioLayerLoadsOnFirstSound_data();
+    void audioLayerLoadsOnFirstSound();
     void playsTheTone();
     void aSecondClickStartsAgain();
     void brokenFileGivesNoHang_data();
@@ -113,7 +141,8 @@ private:
         bool crashed = true;
         QByteArray err;
     };
-    Run runChild(int clicks, int gapMs, int tailMs, int timeoutMs = 20000);
+    Run runChild(int clicks, int gapMs, int tailMs, int timeoutMs = 20000,
+                 const QString &moduleFolder = QStringLiteral(GLIM_RUNTIME_DIR));
     QByteArray record(int clicks, int gapMs, int tailMs);
     QByteArray recordOnce(int clicks, int gapMs, int tailMs);
     static QVector<double> samples(const QByteArray &raw);
@@ -121,17 +150,21 @@ private:
     QTemporaryDir m_pulseDir;
     QProcess m_pulse;
     QString m_server;
+    bool m_pulseUp = false;
     fixture::DataFolder m_data;
     static constexpr int kRow = 6; // a row with a sound in the standard data
 };
 
 void TestRealSound::initTestCase()
 {
+    m_data.standard();
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
-        QSKIP("needs pulseaudio, parec and pactl (packages pulseaudio, pulseaudio-utils)");
-    m_data.standard();
+        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
+        qInfo("the cases that play need pulseaudio, parec and pactl (packages pulseaudio, "
+              "pulseaudio-utils)");
+        return;
+    }
     const QString socket = m_pulseDir.filePath(QStringLiteral("native"));
     m_server = QStringLiteral("unix:") + socket;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -163,9 +196,18 @@ void TestRealSound::initTestCase()
             m_pulse.waitForFinished(3000);
         }
     }
-    if (!up)
-        QSKIP("the private PulseAudio server did not start");
+    if (!up) {
+        qInfo("the private PulseAudio server did not start");
+        return;
+    }
+    m_pulseUp = true;
     qputenv("PULSE_SERVER", m_server.toLocal8Bit());
+}
+
+void TestRealSound::init()
+{
+    if (!m_pulseUp && qstrcmp(QTest::currentTestFunction(), "audioLayerLoadsOnFirstSound") != 0)
+        QSKIP("no private PulseAudio server");
 }
 
 void TestRealSound::cleanupTestCase()
@@ -177,7 +219,8 @@ void TestRealSound::cleanupTestCase()
     }
 }
 
-TestRealSound::Run TestRealSound::runChild(int clicks, int gapMs, int tailMs, int timeoutMs)
+TestRealSound::Run TestRealSound::runChild(int clicks, int gapMs, int tailMs, int timeoutMs,
+                                           const QString &moduleFolder)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -187,7 +230,7 @@ TestRealSound::Run TestRealSound::runChild(int clicks, int gapMs, int tailMs, in
     tieToTest(p);
     p.start(QCoreApplication::applicationFilePath(),
             {"--child", m_data.programFolder(), QString::number(kRow), QString::number(clicks),
-             QString::number(gapMs), QString::number(tailMs)});
+             QString::number(gapMs), QString::number(tailMs), moduleFolder});
     Run run;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
@@ -301,6 +344,58 @@ double dominantFrequency(const QVector<double> &s, int from, int to)
 
 } // namespace
 
+void TestRealSound::audioLayerLoadsOnFirstSound_data()
+{
+    QTest::addColumn<QString>("module"); // what lies where the module is looked for
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("the module beside the program") << "built" << true;
+    QTest::newRow("no module") << "" << false;
+    QTest::newRow("a file that is no library") << "text" << false;
+    QTest::newRow("a library without the entry point") << "foreign" << false;
+}
+
+// The program starts without the audio layer and loads it with the first sound. Without its
+// module every click gives the alert and a line on stderr, and the program goes on and ends as
+// usual.
+void TestRealSound::audioLayerLoadsOnFirstSound()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, loads);
+    if (loads && !m_pulseUp)
+        QSKIP("playing needs the private PulseAudio server");
+    m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm",
+                 tone(440, 100));
+    QTemporaryDir folder;
+    const QString modulePath = folder.filePath(glim::QtPlatform::audioModuleName());
+    if (module == QLatin1String("text")) {
+        QFile file(modulePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library\n");
+    } else if (module == QLatin1String("foreign")) {
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                           + QStringLiteral("/platforms"));
+        const QStringList any = plugins.entryList({QStringLiteral("*.so")}, QDir::Files);
+        if (any.isEmpty())
+            QSKIP("no Qt plugin to stand in for a foreign library");
+        QVERIFY(QFile::copy(plugins.filePath(any.first()), modulePath));
+    }
+    const Run run = runChild(2, 50, 100, 20000,
+                             module == QLatin1String("built") ? QStringLiteral(GLIM_RUNTIME_DIR)
+                                                              : folder.path());
+    QVERIFY2(!run.crashed && run.code == 0, run.err.constData());
+    QVERIFY2(run.err.contains("multimedia before: no"), run.err.constData());
+    if (loads) {
+        QVERIFY2(run.err.contains("multimedia after: yes"), run.err.constData());
+        QVERIFY2(!run.err.contains("alert"), run.err.constData());
+        return;
+    }
+    QVERIFY2(run.err.contains("multimedia after: no"), run.err.constData());
+    QCOMPARE(run.err.count("alert\n"), 2);
+    QCOMPARE(run.err.count("sound not played"), 2);
+    QVERIFY2(run.err.contains(module.isEmpty() ? "the audio module /" : "cannot be loaded"),
+             run.err.constData());
+}
+
 void TestRealSound::playsTheTone()
 {
     m_data.bytes(QStringLiteral("data/dns/") + fixture::DataFolder::key(kRow) + ".glm",
@@ -375,10 +470,10 @@ void TestRealSound::clickStormExitsCleanly()
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 7 && qstrcmp(argv[1], "--child") == 0) {
+    if (argc >= 8 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
         QStringList args;
-        for (int i = 2; i < 7; ++i)
+        for (int i = 2; i < 8; ++i)
             args.append(QString::fromLocal8Bit(argv[i]));
         return child(args);
     }

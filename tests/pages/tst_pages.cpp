@@ -8,8 +8,11 @@
 #include "testwindow.h"
 #include "ui/widgets.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +68,8 @@ private slots:
     void pageText();
     void eachOpeningReadsAnew();
     void reopenStartsAtTheTop();
+    void pageShowsWhatTheWholeLabelShowed_data();
+    void pageShowsWhatTheWholeLabelShowed();
     void logos();
     void links_data();
     void links();
@@ -202,6 +207,120 @@ void TestPages::reopenStartsAtTheTop()
     QCOMPARE(w.get("lblInfod")->y(), 0);
     QCOMPARE(w.scroll().thumbTop, 240);
     QCOMPARE(w.get("shSlider2")->y(), 16);
+}
+
+namespace {
+
+// A page of `paragraphs` lines of invented words, some long enough to wrap several times, with
+// blank lines, tabs and a word wider than the label; the same every run.
+QString inventedPage(int paragraphs, const QString &lineEnd)
+{
+    static const QStringList words{"глимлинг", "значок",  "Шар",    "catalogue",   "и",
+                                   "—",        "«мяч»",   "1997,",  "Ёжик…",       "a",
+                                   "ЭХО",      "tab\tin", "щёлк",   "№12",         "—да!",
+                                   "the",      "of",      "чьи-то", "ПЕРЕЗАГРУЗКА"};
+    QRandomGenerator random(11);
+    QString text;
+    for (int p = 0; p < paragraphs; ++p) {
+        const int length = int(random.bounded(p % 7 == 3 ? 0 : 1, p % 5 == 0 ? 60 : 14));
+        QStringList line;
+        for (int i = 0; i < length; ++i)
+            line << words.at(int(random.bounded(words.size())));
+        if (p == 9)
+            line << QString(90, QLatin1Char('W')); // wider than the label: cut at its edge
+        text += line.join(QLatin1Char(' ')) + lineEnd;
+    }
+    return text;
+}
+
+// What `label` shows of its rectangle `part` (label coordinates), painted the way a repaint
+// of that part paints it.
+QImage shown(QWidget *label, const QRect &part)
+{
+    QImage image(part.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    label->render(&image, QPoint(), QRegion(part), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+void TestPages::pageShowsWhatTheWholeLabelShowed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromFile"); // through the page file, or straight into the label
+    QTest::newRow("short page") << inventedPage(6, "\r\n") << true;
+    QTest::newRow("page taller than the label") << inventedPage(160, "\r\n") << true;
+    QTest::newRow("line feeds only") << inventedPage(120, "\n") << false;
+    QTest::newRow("blank lines without CR") << "one\n\n\ntwo\n\nthree" << false;
+    QTest::newRow("no line end at all") << inventedPage(1, "") << false;
+    // Neutrals between right-to-left words of two paragraphs, an override left open.
+    QTest::newRow("right to left")
+            << QStringLiteral("abc \u05D0\u05D1\u05D2\r\n\u2014 ! \u05D3\u05D4 xyz 12\u202E "
+                              "x\r\n")
+                       .repeated(40)
+            << false;
+    QTest::newRow("right to left from the first word")
+            << QStringLiteral("\u05D0\u05D1 abc, \u05D2!\r\n12 xyz\r\n").repeated(40) << false;
+    // Variants of a text, separated by U+009C: the first that fits is shown, decided over all
+    // of it.
+    QTest::newRow("length variants")
+            << QStringLiteral("%1\u009Cshort\r\nline\r\n").arg(QString(30, 'w')).repeated(40)
+            << false;
+}
+
+// The page paints, at every scroll position and for any part a repaint asks for, the same
+// pixels as one QLabel with the whole text.
+void TestPages::pageShowsWhatTheWholeLabelShowed()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fromFile);
+    Window w;
+    if (fromFile)
+        w.data.bytes(QStringLiteral("data/plh.dat"), cp1251(text));
+    QVERIFY(w.start());
+    w.click("cdHelp");
+    auto *page = w.get<Label>("lblInfod");
+    if (!fromFile)
+        page->setText(text);
+    QCOMPARE(page->text(), text);
+
+    QLabel whole(page->parentWidget());
+    whole.setTextFormat(Qt::PlainText);
+    whole.setWordWrap(true);
+    whole.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    whole.setFont(page->font());
+    whole.setPalette(page->palette());
+    whole.setAutoFillBackground(page->autoFillBackground());
+    whole.setText(text);
+    whole.lower();
+
+    const int visible = page->parentWidget()->height();
+    auto *down = w.get<PictureBox>("pctUD2(1)");
+    QTest::mousePress(down, Qt::LeftButton);
+    QTest::mouseRelease(down, Qt::LeftButton);
+    for (int position = 0; position < 12; ++position) {
+        whole.setGeometry(page->geometry());
+        const int top = -page->y(); // the label's first row on show
+        const QList<QRect> parts{
+                QRect(0, top, page->width(), visible),         // the view, exposed whole
+                QRect(0, top + visible - 7, page->width(), 7), // the strip a scroll uncovers
+                QRect(0, top + 3, page->width(), 1),
+                QRect(40, top + 100, 60, 33),
+                page->rect(), // the whole label, to its bottom
+        };
+        for (const QRect &part : parts)
+            QVERIFY2(shown(page, part) == shown(&whole, part),
+                     qPrintable(QStringLiteral("position %1, part %2,%3 %4x%5")
+                                        .arg(position)
+                                        .arg(part.x())
+                                        .arg(part.y())
+                                        .arg(part.width())
+                                        .arg(part.height())));
+        for (int tick = 0; tick < 7; ++tick)
+            w.osnova->pageScroller().tick();
+    }
+    QVERIFY(page->y() < -300); // scrolled far down
 }
 
 void TestPages::logos()
