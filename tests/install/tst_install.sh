@@ -30,6 +30,7 @@ while read -r path kind; do
         link) [[ -L $full ]] || fail "$path: not a link" ;;
         program) [[ -f $full && -x $full ]] || fail "$path: not an executable file" ;;
         folder) [[ -d $full ]] || fail "$path: not a folder" ;;
+        module) [[ -f $full ]] && file -b "$full" | grep -q 'shared object' || fail "$path: not a loadable module" ;;
         text) [[ -f $full && -s $full && ! -x $full ]] || fail "$path: not a plain non-empty file" ;;
         gzip) gzip -t "$full" 2>/dev/null || fail "$path: not a gzip file" ;;
     esac
@@ -37,6 +38,7 @@ done <<'LAYOUT'
 bin/glimarium link
 libexec/glimarium/glimarium program
 libexec/glimarium/glimcheck program
+libexec/glimarium/libglimaudio.so module
 libexec/glimarium/data link
 share/glimarium/data folder
 share/glimarium/data/iniopt.dat text
