@@ -63,6 +63,7 @@ protected:
 
 private:
     void wire();
+    void wireKeys();
     QString loadFixedPictures();
     void BuildCatalogueIndex(QString *error);
 

@@ -1,6 +1,7 @@
 #include "ui/buildcontrols.h"
 
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
@@ -102,6 +103,8 @@ void buildControls(QWidget *window, Controls &c)
     c.pctOptions->setMouseTracking(true);
     c.ch0->setPicture(checkBoxPicture(false));
     c.ch1->setPicture(checkBoxPicture(true));
+
+    setUpKeyboard(c);
 }
 
 } // namespace glim

@@ -1,9 +1,23 @@
 #include "ui/widgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace glim {
+
+namespace {
+
+// The keys that press a focused control that is not a push button.
+bool isActivationKey(const QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -32,6 +46,21 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void Label::activate()
+{
+    emit mousePressed(Qt::LeftButton);
+    emit mouseReleased(Qt::LeftButton);
+    emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event))
+        activate();
+    else
+        QLabel::keyPressEvent(event);
+}
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }
 
 void PictureBox::drawPicture(const QImage &picture, QPointF offset)
@@ -39,6 +68,7 @@ void PictureBox::drawPicture(const QImage &picture, QPointF offset)
     m_picture = picture;
     m_offset = offset;
     update();
+    emit pictureChanged();
 }
 
 void PictureBox::setBackground(const QColor &colour)
@@ -70,6 +100,14 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     emit mouseReleased(event->button());
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event))
+        emit activated();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 Shape::Shape(Kind kind, QColor colour, QWidget *parent)

@@ -18,6 +18,10 @@ class Label : public QLabel
 public:
     explicit Label(QWidget *parent = nullptr);
 
+    // What a left click does: press, release and click, in that order. Space and Return give a
+    // label that takes the keyboard focus (a label-button or a link) the same handling.
+    void activate();
+
 signals:
     void mousePressed(Qt::MouseButton button);
     void mouseMoved();
@@ -28,6 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_pressed = false;
@@ -55,12 +60,17 @@ signals:
     void mousePressed(Qt::MouseButton button);
     void mouseMoved(Qt::MouseButtons buttons);
     void mouseReleased(Qt::MouseButton button);
+    // Space or Return while the box has the keyboard focus (the picture check boxes), or an
+    // assistive tool's press: the box's click.
+    void activated();
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_picture;
