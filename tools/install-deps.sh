@@ -8,8 +8,10 @@ packages=(
     fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-    # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
+    # Real-window and real-sound checks: a virtual X server, a window manager, a sound server;
+    # the accessibility bus and a client of it; a Wayland compositor and Qt's Wayland plugin.
     packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
+    packages+=(dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
 fi
 missing=()
 for p in "${packages[@]}"; do

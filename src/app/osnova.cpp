@@ -187,6 +187,10 @@ void Osnova::wireKeys()
     connect(m_c.chWindow1, &PictureBox::activated, this, [this] { m_options->onChWindow1(); });
     connect(m_c.chUpest1, &PictureBox::activated, this, [this] { m_options->onChUpest1(); });
 
+    // A screen reader gives a link's address along with the host name it shows.
+    for (Label *link : m_c.lblURL)
+        link->setAccessibleDescription(WebLinks::linkAddress(link->text()).toString());
+
     m_description->attachKeys(m_c.pct7, {m_c.pct7, m_c.Opis, m_c.pctUD[0], m_c.pctUD[1]});
     m_page->attachKeys(m_c.lblInfod, {m_c.lblInfod, m_c.pct10, m_c.pctUD2[0], m_c.pctUD2[1]});
 }

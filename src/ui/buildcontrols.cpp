@@ -1,5 +1,6 @@
 #include "ui/buildcontrols.h"
 
+#include "ui/accessible.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/layout.h"
@@ -105,6 +106,7 @@ void buildControls(QWidget *window, Controls &c)
     c.ch1->setPicture(checkBoxPicture(true));
 
     setUpKeyboard(c);
+    describeForAssistiveTools(c);
 }
 
 } // namespace glim
