@@ -3,6 +3,7 @@
 #include "catalogue/entryview.h"
 #include "catalogue/searchview.h"
 #include "core/datafiles.h"
+#include "core/densepicture.h"
 #include "core/picture.h"
 #include "core/settingsfile.h"
 #include "frame/windowframe.h"
@@ -228,7 +229,9 @@ QString Osnova::loadFixedPictures()
     // Each file once; the controls that show the same picture share it.
     QString error;
     const auto load = [&](const char *fixedText) {
-        return error.isEmpty() ? loadPicture(m_data.path(fixed(fixedText)), &error) : QImage();
+        return error.isEmpty()
+                ? loadPictureForScreen(m_data.path(fixed(fixedText)), devicePixelRatioF(), &error)
+                : QImage();
     };
     const QImage lamp = load(datafile::kLampIdle);
     const QImage decoration = load(datafile::kDecoration);
