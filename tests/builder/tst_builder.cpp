@@ -263,6 +263,11 @@ void TestBuilder::shippedWorld()
     for (const char *f : {"l1.dat", "l2.dat", "l3.dat", "glmlogo.dat", "glmlogo2.dat", "gball.dat",
                           "ppka.dat", "UD.dat", "logqvx.dat"})
         picture(f);
+    // Each but the arrows' face has a sibling for dense screens, drawn at twice its size.
+    for (const char *f : {"l1", "l2", "l3", "glmlogo", "glmlogo2", "gball", "ppka", "logqvx"})
+        QCOMPARE(picture(QLatin1String(f) + QStringLiteral("@2x.dat")),
+                 picture(QLatin1String(f) + QStringLiteral(".dat")) * 2);
+    QVERIFY(!pack.find("UD@2x.dat"));
     const QByteArray cur = pack.find("cur.dat")->bytes;
     QCOMPARE(qFromLittleEndian<quint16>(cur.constData() + 2), quint16(2));
     QVERIFY(!QImage::fromData(cur, "CUR").isNull());
