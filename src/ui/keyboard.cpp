@@ -79,6 +79,8 @@ private:
 };
 
 // A thin frame around the focused control, drawn over the window and passing the mouse through.
+// It shows while the keyboard is in use: from a key press to the next mouse press, so the window
+// looks as designed to a user of the mouse.
 class FocusMark final : public QWidget
 {
 public:
@@ -89,9 +91,24 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());
         connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+        qApp->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A key the user typed; the scroller arrows post one of their own, which is not.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && !event->spontaneous())
+            return false;
+        if ((type == QEvent::KeyPress && !m_keyboard)
+            || (type == QEvent::MouseButtonPress && m_keyboard)) {
+            m_keyboard = type == QEvent::KeyPress;
+            follow();
+        }
+        return false;
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         if (m_around.isEmpty())
@@ -106,7 +123,8 @@ private:
     {
         QWidget *focused = QApplication::focusWidget();
         QRect around;
-        if (focused && parentWidget()->isAncestorOf(focused) && drawsFocusMark(focused)) {
+        if (m_keyboard && focused && parentWidget()->isAncestorOf(focused)
+            && drawsFocusMark(focused)) {
             // Only the part that shows: the page's text is far taller than its box.
             const QRect shown = focused->visibleRegion().boundingRect();
             around = QRect(focused->mapTo(parentWidget(), shown.topLeft()), shown.size())
@@ -120,6 +138,7 @@ private:
     }
 
     QRect m_around;
+    bool m_keyboard = false;
 };
 
 } // namespace

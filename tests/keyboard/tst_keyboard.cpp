@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,15 +264,29 @@ void TestKeyboard::focusMarkOnBlackPanel()
     Window w;
     w.open(QStringLiteral("options"));
     QWidget *box = w.get("chWindow1");
-    QWidget *mark = w.get("focusMark");
-    box->setFocus(Qt::TabFocusReason);
     const QPoint corner = box->mapTo(w.osnova.get(), QPoint(-2, -2));
-    const QImage shown = w.osnova->grab().toImage();
-    QCOMPARE(QColor(shown.pixel(corner)), QColor(255, 255, 0));
-    QVERIFY(mark->isVisible());
+    const auto cornerColour = [&] { return QColor(w.osnova->grab().toImage().pixel(corner)); };
+    // Reached by the keyboard: marked.
+    w.get("off")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.get("off"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(cornerColour(), QColor(255, 255, 0));
     // A push button keeps the style's own frame: no mark around it.
     w.get("cdWWW")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QColor(w.osnova->grab().toImage().pixel(corner)), QColor(0, 0, 0));
+    QCOMPARE(cornerColour(), QColor(0, 0, 0));
+    // The mouse puts the mark away until the next key.
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(cornerColour(), QColor(255, 255, 0));
+    QTest::mouseClick(w.get("Label5"), Qt::LeftButton);
+    QCOMPARE(cornerColour(), QColor(0, 0, 0));
+    QTest::keyClick(box, Qt::Key_Shift);
+    QCOMPARE(cornerColour(), QColor(255, 255, 0));
+    // Nor does the keystroke a scroller arrow posts bring it back.
+    QTest::mouseClick(w.get("Label5"), Qt::LeftButton);
+    QCoreApplication::postEvent(box,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::processEvents();
+    QCOMPARE(cornerColour(), QColor(0, 0, 0));
 }
 
 void TestKeyboard::labelControlsByKeyboard_data()
