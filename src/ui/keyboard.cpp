@@ -36,7 +36,9 @@ protected:
 };
 
 // The caption bar covers the name list in the search, settings and page views: a mouse cannot
-// reach the list then, so neither can Tab, and a list that had the focus gives it to the panel.
+// reach the list then, so neither can Tab. The focus goes to the panel shown, after the view's
+// own steps (which may place it themselves): from the covered list, and from a view button
+// that the view has just locked.
 class CoveredList final : public QObject
 {
 public:
@@ -51,8 +53,7 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             m_list->setFocusPolicy(Qt::NoFocus);
-            if (m_list->hasFocus()) // after the view's own steps, which may place the focus
-                QTimer::singleShot(0, m_list, [this] { focusPanel(); });
+            QTimer::singleShot(0, m_list, [this] { focusPanel(); });
         } else if (event->type() == QEvent::Hide) {
             m_list->setFocusPolicy(Qt::StrongFocus);
         }
@@ -62,8 +63,11 @@ protected:
 private:
     void focusPanel()
     {
-        if (!m_list->hasFocus())
+        const QWidget *focused = QApplication::focusWidget();
+        if (!focused || !m_list->window()->isAncestorOf(focused) || m_area->isAncestorOf(focused))
             return;
+        if (focused != m_list && !qobject_cast<const QPushButton *>(focused))
+            return; // a link keeps the focus it was given
         for (QWidget *w = m_list->nextInFocusChain(); w != m_list; w = w->nextInFocusChain()) {
             if (m_area->isAncestorOf(w) && w->isVisible() && w->isEnabled()
                 && (w->focusPolicy() & Qt::TabFocus)) {

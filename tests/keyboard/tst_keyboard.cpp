@@ -257,6 +257,16 @@ void TestKeyboard::focusLeavesCoveredList()
     QCOMPARE(w.get("lblInfod")->y(), layout::px(-100));
     w.type(QKeySequence(Qt::Key_Escape));
     QCOMPARE(w.list()->focusPolicy(), Qt::StrongFocus);
+    // A button that locks itself by opening its view hands the focus to the panel too.
+    QWidget *options = w.get("cdOptions");
+    options->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(options, Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chWindow1"));
+    // One that stays usable, the search's, gives way to the view's own choice: the text box.
+    w.type(QKeySequence(Qt::Key_Escape));
+    w.get("cdFind")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.get("cdFind"), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFind"));
 }
 
 void TestKeyboard::focusMarkOnBlackPanel()
