@@ -96,7 +96,7 @@ class TestKeyboard : public QObject
 private slots:
     void keysForButtons_data();
     void keysForButtons();
-    void keyOfDisabledButtonDoesNothing();
+    void exitKeyEverywhereLockedKeysNowhere();
     void returnOnFocusedButton_data();
     void returnOnFocusedButton();
     void tabOrder_data();
@@ -151,7 +151,7 @@ void TestKeyboard::keysForButtons()
     QVERIFY(w.platform.window.filter(QStringLiteral("end")).isEmpty());
 }
 
-void TestKeyboard::keyOfDisabledButtonDoesNothing()
+void TestKeyboard::exitKeyEverywhereLockedKeysNowhere()
 {
     Window w;
     w.type(QKeySequence(Qt::CTRL | Qt::Key_Q));
