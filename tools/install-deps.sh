@@ -13,6 +13,8 @@ for option in "$@"; do
     --tests)
         # Real-window and real-sound checks: a virtual X server, a window manager, a sound server.
         packages+=(xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils sox xdg-utils)
+        # The accessibility bus and a client of it; a Wayland compositor and Qt's Wayland plugin.
+        packages+=(dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 weston qt6-wayland)
         # The formatting check of CI.
         packages+=(clang-format)
         ;;

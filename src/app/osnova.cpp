@@ -3,6 +3,7 @@
 #include "catalogue/entryview.h"
 #include "catalogue/searchview.h"
 #include "core/datafiles.h"
+#include "core/densepicture.h"
 #include "core/picture.h"
 #include "core/settingsfile.h"
 #include "core/settingssave.h"
@@ -19,9 +20,11 @@
 #include "viewers/badgeviewer.h"
 #include "viewers/ballviewer.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +38,25 @@ namespace {
 QString fixed(const char *text)
 {
     return QString::fromLatin1(text);
+}
+
+// The entry on show as plain text: the title, each field after its caption, the description.
+// Empty while the entry panel is hidden or holds no entry (the intro's fields are blank).
+QString shownEntryText(const Controls &c)
+{
+    if (!c.pctKont->isVisible())
+        return {};
+    bool any = false;
+    QStringList lines{c.lblInfo1[6]->text()};
+    for (int i = 0; i <= 5; ++i) {
+        any = any || !c.lblInfo1[i]->text().isEmpty();
+        lines.append(c.lblInfo[i]->text() + QLatin1Char(' ') + c.lblInfo1[i]->text());
+    }
+    if (!any)
+        return {};
+    lines.append(c.lblInfo[6]->text());
+    lines.append(c.Opis->text());
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace
@@ -134,6 +156,45 @@ void Osnova::wire()
         if (SideView *view = m_sideViews.open())
             view->closeAsUser();
     });
+
+    wireKeys();
+}
+
+void Osnova::wireKeys()
+{
+    // A key stands for a button and goes through the button's click, so a button that is
+    // disabled at that moment leaves its key without effect.
+    const auto key = [this](const QKeySequence &sequence, auto action) {
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, action);
+    };
+    const auto findKey = [this] {
+        if (!m_search->isOpen())
+            m_c.cdFind->click();
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_F), findKey);
+    key(QKeySequence(Qt::CTRL | Qt::Key_K), findKey);
+    key(QKeySequence(Qt::Key_F1), [this] {
+        if (!m_help->isOpen())
+            m_c.cdHelp->click();
+    });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { m_c.cdExit->click(); });
+    // A text box with a selection copies its own text: it claims the key first.
+    key(QKeySequence::Copy, [this] {
+        const QString text = shownEntryText(m_c);
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+    });
+
+    // The picture check boxes by Space and Return, through their click.
+    connect(m_c.chWindow1, &PictureBox::activated, this, [this] { m_options->onChWindow1(); });
+    connect(m_c.chUpest1, &PictureBox::activated, this, [this] { m_options->onChUpest1(); });
+
+    // A screen reader gives a link's address along with the host name it shows.
+    for (Label *link : m_c.lblURL)
+        link->setAccessibleDescription(WebLinks::linkAddress(link->text()).toString());
+
+    m_description->attachKeys(m_c.pct7, {m_c.pct7, m_c.Opis, m_c.pctUD[0], m_c.pctUD[1]});
+    m_page->attachKeys(m_c.lblInfod, {m_c.lblInfod, m_c.pct10, m_c.pctUD2[0], m_c.pctUD2[1]});
 }
 
 QString Osnova::startUp()
@@ -171,7 +232,9 @@ QString Osnova::loadFixedPictures()
     // Each file once; the controls that show the same picture share it.
     QString error;
     const auto load = [&](const char *fixedText) {
-        return error.isEmpty() ? loadPicture(m_data.path(fixed(fixedText)), &error) : QImage();
+        return error.isEmpty()
+                ? loadPictureForScreen(m_data.path(fixed(fixedText)), devicePixelRatioF(), &error)
+                : QImage();
     };
     const QImage lamp = load(datafile::kLampIdle);
     const QImage decoration = load(datafile::kDecoration);

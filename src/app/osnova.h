@@ -65,6 +65,7 @@ protected:
 
 private:
     void wire();
+    void wireKeys();
     QString loadFixedPictures();
     void BuildCatalogueIndex(QString *error);
 

@@ -5,7 +5,11 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <climits>
 
 namespace glim {
 
@@ -55,6 +59,54 @@ void Scroller::release(int arrow)
     m_timer->stop();
 }
 
+void Scroller::attachKeys(QWidget *focusTarget, std::initializer_list<QWidget *> wheelAreas)
+{
+    m_focusTarget = focusTarget;
+    focusTarget->installEventFilter(this);
+    for (QWidget *area : wheelAreas)
+        area->installEventFilter(this);
+}
+
+bool Scroller::stepTowards(int direction)
+{
+    const std::pair<int, int> before = position();
+    tickTowards(direction);
+    return position() != before;
+}
+
+bool Scroller::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        // A notch is 120; finer wheels and touch pads add up to whole notches.
+        m_wheelAngle += static_cast<QWheelEvent *>(event)->angleDelta().y();
+        for (; m_wheelAngle >= 120; m_wheelAngle -= 120)
+            stepTowards(0);
+        for (; m_wheelAngle <= -120; m_wheelAngle += 120)
+            stepTowards(1);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || watched != m_focusTarget)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // The box's height in steps, one step of overlap kept.
+    const int page = qMax(1, placeOf(m_text->parentWidget()).height / qMax(1, textStep()) - 1);
+    const auto repeat = [this](int direction, int times) {
+        for (int i = 0; i < times && stepTowards(direction); ++i) { }
+    };
+    switch (key->key()) {
+    case Qt::Key_Up: stepTowards(0); break;
+    case Qt::Key_Down: stepTowards(1); break;
+    case Qt::Key_PageUp: repeat(0, page); break;
+    case Qt::Key_PageDown: repeat(1, page); break;
+    case Qt::Key_Home: repeat(0, INT_MAX); break;
+    case Qt::Key_End: repeat(1, INT_MAX); break;
+    default: return false;
+    }
+    return true;
+}
+
 void Scroller::place(int textTop, int thumbTop, int thumbHeight)
 {
     m_text->move(px(m_textLeft), px(textTop));
@@ -73,6 +125,12 @@ void DescriptionScroller::step()
     place(m_state.textTop, m_state.thumbTop, 300);
 }
 
+void DescriptionScroller::tickTowards(int direction)
+{
+    m_state.tick(direction);
+    place(m_state.textTop, m_state.thumbTop, 300);
+}
+
 void PageScroller::reset(int thumbHeight)
 {
     m_state.reset(thumbHeight);
@@ -82,6 +140,12 @@ void PageScroller::reset(int thumbHeight)
 void PageScroller::step()
 {
     m_state.tick(m_direction.arrow);
+    place(m_state.textTop, m_state.thumbTop, m_state.thumbHeight);
+}
+
+void PageScroller::tickTowards(int direction)
+{
+    m_state.tick(direction);
     place(m_state.textTop, m_state.thumbTop, m_state.thumbHeight);
 }
 

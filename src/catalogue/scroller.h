@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 class QTimer;
 class QWidget;
@@ -35,8 +37,22 @@ public:
     // One tick of the scroller's timer.
     void tick() { step(); }
 
+    // The keyboard and the wheel take the same steps as the timer: while `focusTarget` has the
+    // focus, Up and Down take one step, Page Up and Page Down as many as the box is high less
+    // one, Home and End step until the text stops; each wheel notch over one of `wheelAreas`
+    // takes one step. Neither the arrows nor ScrollDirection change.
+    void attachKeys(QWidget *focusTarget, std::initializer_list<QWidget *> wheelAreas);
+    // One step in a direction (1 down, anything else up); false when nothing moved.
+    bool stepTowards(int direction);
+
 protected:
     virtual void step() = 0;
+    // The timer's arithmetic, one tick in `direction`.
+    virtual void tickTowards(int direction) = 0;
+    // The text's top and the thumb's top, to tell whether a step moved anything.
+    virtual std::pair<int, int> position() const = 0;
+    virtual int textStep() const = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Moves the text and the thumb to where the arithmetic put them (twips).
     void place(int textTop, int thumbTop, int thumbHeight);
 
@@ -50,6 +66,8 @@ private:
     int m_textLeft = 0;
     int m_thumbLeft = 0;
     int m_thumbWidth = 0;
+    QWidget *m_focusTarget = nullptr;
+    int m_wheelAngle = 0;
 
 protected:
     ScrollDirection &m_direction;
@@ -63,6 +81,9 @@ public:
 
 protected:
     void step() override;
+    void tickTowards(int direction) override;
+    std::pair<int, int> position() const override { return {m_state.textTop, m_state.thumbTop}; }
+    int textStep() const override { return DescriptionScroll::kTextStep; }
 
 private:
     DescriptionScroll m_state;
@@ -78,6 +99,9 @@ public:
 
 protected:
     void step() override;
+    void tickTowards(int direction) override;
+    std::pair<int, int> position() const override { return {m_state.textTop, m_state.thumbTop}; }
+    int textStep() const override { return m_state.step; }
 
 private:
     PageScroll m_state;

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegion>
 #include <QUrl>
 #include <QWidget>
@@ -38,6 +40,61 @@ void changeFlag(QWidget *window, Qt::WindowType flag, bool on)
     window->overrideWindowFlags(flags);
     handle->setFlags(flags);
 }
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// On Wayland a mask only shapes where the window takes the pointer; everything the window
+// draws still shows, square corners included. There the window is made translucent and paints
+// its background itself, inside the outline only; its controls draw over it as before.
+class PaintedOutline final : public QObject
+{
+public:
+    PaintedOutline(QWidget *window, const QRegion &outline)
+        : QObject(window), m_window(window), m_outline(outline),
+          m_filled(window->autoFillBackground()),
+          m_noSystemBackground(window->testAttribute(Qt::WA_NoSystemBackground))
+    {
+        setObjectName(QStringLiteral("paintedOutline"));
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->setAutoFillBackground(false);
+        window->installEventFilter(this);
+        window->update();
+    }
+    ~PaintedOutline() override
+    {
+        m_window->removeEventFilter(this);
+        m_window->setAutoFillBackground(m_filled);
+        // Translucency turned on the other attribute too, and does not turn it off again.
+        m_window->setAttribute(Qt::WA_TranslucentBackground, false);
+        m_window->setAttribute(Qt::WA_NoSystemBackground, m_noSystemBackground);
+        m_window->update();
+    }
+    void setOutline(const QRegion &outline)
+    {
+        m_outline = outline;
+        m_window->update();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QPainter painter(m_window);
+            painter.setClipRegion(m_outline);
+            painter.fillRect(m_window->rect(), m_window->palette().window());
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QRegion m_outline;
+    bool m_filled;
+    bool m_noSystemBackground;
+};
 
 } // namespace
 
@@ -147,6 +204,9 @@ void QtPlatform::setFrameless(QWidget *window, bool frameless)
 
 void QtPlatform::setStaysOnTop(QWidget *window, bool on)
 {
+    // Wayland leaves the stacking to the compositor and offers a client no way to ask for it.
+    if (onWayland())
+        return;
     changeFlag(window, Qt::WindowStaysOnTopHint, on);
 }
 
@@ -156,6 +216,16 @@ void QtPlatform::setWindowMask(QWidget *window, const QRegion &region)
         window->clearMask();
     else
         window->setMask(region);
+    if (!onWayland())
+        return;
+    auto *painted = window->findChild<PaintedOutline *>(QStringLiteral("paintedOutline"),
+                                                        Qt::FindDirectChildrenOnly);
+    if (region.isEmpty())
+        delete painted;
+    else if (painted)
+        painted->setOutline(region);
+    else
+        new PaintedOutline(window, region);
 }
 
 void QtPlatform::startSystemMove(QWidget *window)

@@ -1,6 +1,8 @@
 #include "ui/buildcontrols.h"
 
+#include "ui/accessible.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
@@ -16,10 +18,13 @@ namespace glim {
 
 namespace {
 
-// The empty and the ticked check box of the settings panel, 14 x 14 pixels.
-QImage checkBoxPicture(bool ticked)
+// The empty and the ticked check box of the settings panel, 14 x 14 pixels, drawn with as many
+// device pixels as the screen has to each of them.
+QImage checkBoxPicture(bool ticked, qreal ratio)
 {
-    QImage image(14, 14, QImage::Format_ARGB32_Premultiplied);
+    const int side = qRound(14 * qMax(1.0, ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(side / 14.0);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setPen(QColor(0, 96, 0));
@@ -100,8 +105,11 @@ void buildControls(QWidget *window, Controls &c)
     c.Label2->setFont(look::designFont("MS Sans Serif", 6.75)); // small print fits its 65 pixels
     c.pctFind->setMouseTracking(true);
     c.pctOptions->setMouseTracking(true);
-    c.ch0->setPicture(checkBoxPicture(false));
-    c.ch1->setPicture(checkBoxPicture(true));
+    c.ch0->setPicture(checkBoxPicture(false, window->devicePixelRatioF()));
+    c.ch1->setPicture(checkBoxPicture(true, window->devicePixelRatioF()));
+
+    setUpKeyboard(c);
+    describeForAssistiveTools(c);
 }
 
 } // namespace glim

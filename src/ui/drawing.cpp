@@ -1,6 +1,6 @@
 #include "ui/drawing.h"
 
-#include "core/picture.h"
+#include "core/densepicture.h"
 #include "platform/platform.h"
 #include "ui/widgets.h"
 
@@ -11,15 +11,17 @@ namespace glim {
 QString DrawPictureCentred(const QString &file, PictureBox *target, PictureBox *scratch)
 {
     QString error;
-    const QImage picture = loadPicture(file, &error);
+    const QImage picture = loadPictureForScreen(file, target->devicePixelRatioF(), &error);
     if (picture.isNull())
         return error;
-    scratch->resize(picture.size());
+    // Sizes and the centring are logical: a double-size picture counts at half its pixels.
+    const QSizeF size = picture.deviceIndependentSize();
+    scratch->resize(size.toSize());
     scratch->setPicture(picture);
     target->clearPicture();
     target->drawPicture(picture,
-                        QPointF((target->width() - picture.width()) / 2.0,
-                                (target->height() - picture.height()) / 2.0));
+                        QPointF((target->width() - size.width()) / 2.0,
+                                (target->height() - size.height()) / 2.0));
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/datadir.h"
 #include "core/datafiles.h"
-#include "core/picture.h"
+#include "core/densepicture.h"
 #include "ui/controls.h"
 #include "ui/widgets.h"
 
@@ -15,7 +15,8 @@ namespace glim {
 QString Lamp::light()
 {
     QString error;
-    const QImage lit = loadPicture(m_data.path(QString::fromLatin1(datafile::kLampLit)), &error);
+    const QImage lit = loadPictureForScreen(m_data.path(QString::fromLatin1(datafile::kLampLit)),
+                                            m_c.pct2->devicePixelRatioF(), &error);
     if (lit.isNull())
         return error;
     m_c.pct2->setPicture(lit);
@@ -32,7 +33,8 @@ void Lamp::onTmr1()
 void Lamp::showPicture(const char *fixedText)
 {
     QString error;
-    const QImage picture = loadPicture(m_data.path(QString::fromLatin1(fixedText)), &error);
+    const QImage picture = loadPictureForScreen(m_data.path(QString::fromLatin1(fixedText)),
+                                                m_c.pct2->devicePixelRatioF(), &error);
     if (picture.isNull())
         std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
     else

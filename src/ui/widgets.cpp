@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,6 +45,15 @@ bool reachesAcrossParagraphs(const QString &text)
             return true;
     }
     return false;
+}
+
+// The keys that press a focused control that is not a push button.
+bool isActivationKey(const QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || (event->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -102,21 +112,42 @@ void Label::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
-// The plain case every wrapped label of the window is: text laid out from the top left of the
-// whole label, no frame, margin or indent, enabled (a disabled label's text may be dithered
-// over the bounds of all its lines).
-bool Label::paintsByParagraph() const
+// The plain case every label of the window is: text laid out from the top left of the whole
+// label, no frame, margin or indent.
+bool Label::paintsPlain() const
 {
-    return wordWrap() && textFormat() == Qt::PlainText && isEnabled()
-            && alignment() == (Qt::AlignLeft | Qt::AlignTop) && frameWidth() == 0 && margin() == 0
-            && indent() <= 0 && styleSheet().isEmpty() && qApp->styleSheet().isEmpty()
-            && !text().isEmpty();
+    return textFormat() == Qt::PlainText && alignment() == (Qt::AlignLeft | Qt::AlignTop)
+            && frameWidth() == 0 && margin() == 0 && indent() <= 0 && styleSheet().isEmpty()
+            && qApp->styleSheet().isEmpty() && !text().isEmpty();
+}
+
+// The text drawn whole, as QLabel draws plain text when it takes no focus. A label that takes
+// the focus (a label-button, a link, the page) would otherwise be drawn by QLabel through a
+// text document, with other pixels.
+void Label::paintWhole()
+{
+    const QString shown = text();
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = QStyle::visualAlignment(direction, alignment())
+            | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs
+            | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), shown,
+                          foregroundRole());
 }
 
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (!paintsByParagraph()) {
+    if (!paintsPlain()) {
         QLabel::paintEvent(event);
+        return;
+    }
+    // A disabled label's text may be dithered over the bounds of all its lines, so it is not
+    // drawn by paragraph.
+    if (!wordWrap() || !isEnabled()) {
+        paintWhole();
         return;
     }
     const QString shown = text();
@@ -139,7 +170,7 @@ void Label::paintEvent(QPaintEvent *event)
                                                 : Qt::TextForceRightToLeft);
     }
     if (p->whole) {
-        QLabel::paintEvent(event);
+        paintWhole();
         return;
     }
     const QRect band = event->rect() & area;
@@ -202,6 +233,21 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void Label::activate()
+{
+    emit mousePressed(Qt::LeftButton);
+    emit mouseReleased(Qt::LeftButton);
+    emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event))
+        activate();
+    else
+        QLabel::keyPressEvent(event);
+}
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }
 
 void PictureBox::drawPicture(const QImage &picture, QPointF offset)
@@ -209,6 +255,7 @@ void PictureBox::drawPicture(const QImage &picture, QPointF offset)
     m_picture = picture;
     m_offset = offset;
     update();
+    emit pictureChanged();
 }
 
 void PictureBox::setBackground(const QColor &colour)
@@ -240,6 +287,14 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     emit mouseReleased(event->button());
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isActivationKey(event))
+        emit activated();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 Shape::Shape(Kind kind, QColor colour, QWidget *parent)

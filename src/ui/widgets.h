@@ -26,6 +26,10 @@ public:
     // QLabel::setText, which also forgets the layout of the text it replaces.
     void setText(const QString &text);
 
+    // What a left click does: press, release and click, in that order. Space and Return give a
+    // label that takes the keyboard focus (a label-button or a link) the same handling.
+    void activate();
+
 signals:
     void mousePressed(Qt::MouseButton button);
     void mouseMoved();
@@ -38,9 +42,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool paintsByParagraph() const;
+    bool paintsPlain() const;
+    void paintWhole();
 
     bool m_pressed = false;
     struct Paragraphs;
@@ -69,12 +75,17 @@ signals:
     void mousePressed(Qt::MouseButton button);
     void mouseMoved(Qt::MouseButtons buttons);
     void mouseReleased(Qt::MouseButton button);
+    // Space or Return while the box has the keyboard focus (the picture check boxes), or an
+    // assistive tool's press: the box's click.
+    void activated();
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_picture;

@@ -3,6 +3,7 @@
 
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
+#include "core/densepicture.h"
 #include "core/metafile.h"
 #include "core/picture.h"
 #include "core/scrollmath.h"
@@ -99,6 +100,8 @@ private slots:
     void pictureLoadsOnlyItsOwnPlugin_data();
     void pictureLoadsOnlyItsOwnPlugin();
     void cursorHotSpot();
+    void densePictures_data();
+    void densePictures();
 };
 
 void TestCore::splitLines_data()
@@ -1223,6 +1226,60 @@ void TestCore::cursorHotSpot()
     qToLittleEndian<quint16>(1, ico.data() + 2);
     QCOMPARE(glim::cursorHotSpot(ico), QPoint());
     QCOMPARE(glim::cursorHotSpot(cur.left(10)), QPoint());
+}
+
+void TestCore::densePictures_data()
+{
+    QTest::addColumn<QString>("sibling");           // written beside pic.glm, "" none
+    QTest::addColumn<QByteArray>("siblingContent"); // empty: a real 40 x 20 picture
+    QTest::addColumn<qreal>("screenRatio");
+    QTest::addColumn<QColor>("colour"); // which file was loaded: blue the picture, red its sibling
+    QTest::addColumn<QSizeF>("logicalSize");
+    const QSizeF size(20, 10);
+    QTest::newRow("ratio 1, sibling ignored")
+            << "pic@2x.glm" << QByteArray() << 1.0 << QColor(Qt::blue) << size;
+    QTest::newRow("ratio 2, sibling")
+            << "pic@2x.glm" << QByteArray() << 2.0 << QColor(Qt::red) << size;
+    QTest::newRow("ratio 1.5, sibling")
+            << "pic@2x.glm" << QByteArray() << 1.5 << QColor(Qt::red) << size;
+    QTest::newRow("ratio 2, no sibling") << "" << QByteArray() << 2.0 << QColor(Qt::blue) << size;
+    QTest::newRow("ratio 2, sibling in other case")
+            << "PIC@2X.GLM" << QByteArray() << 2.0 << QColor(Qt::red) << size;
+    QTest::newRow("ratio 2, broken sibling")
+            << "pic@2x.glm" << QByteArray("not a picture") << 2.0 << QColor(Qt::blue) << size;
+    QTest::newRow("ratio 2, sibling of another extension")
+            << "pic@2x.dat" << QByteArray() << 2.0 << QColor(Qt::blue) << size;
+}
+
+void TestCore::densePictures()
+{
+    QFETCH(QString, sibling);
+    QFETCH(QByteArray, siblingContent);
+    QFETCH(qreal, screenRatio);
+    QFETCH(QColor, colour);
+    QFETCH(QSizeF, logicalSize);
+    fixture::DataFolder data;
+    data.picture(QStringLiteral("data/pic.glm"), QSize(20, 10), Qt::blue);
+    if (!sibling.isEmpty()) {
+        if (siblingContent.isEmpty())
+            data.picture(QStringLiteral("data/") + sibling, QSize(40, 20), Qt::red);
+        else
+            data.bytes(QStringLiteral("data/") + sibling, siblingContent);
+    }
+    QString error;
+    const QImage image =
+            loadPictureForScreen(data.path(QStringLiteral("data/pic.glm")), screenRatio, &error);
+    QVERIFY2(!image.isNull(), qPrintable(error));
+    QCOMPARE(QColor(image.pixel(0, 0)), colour);
+    QCOMPARE(image.deviceIndependentSize(), logicalSize);
+
+    // A missing picture is an error even with a sibling present.
+    data.remove(QStringLiteral("data/pic.glm"));
+    error.clear();
+    const QImage missing =
+            loadPictureForScreen(data.path(QStringLiteral("data/pic.glm")), 1.0, &error);
+    QVERIFY(missing.isNull());
+    QVERIFY(error.contains(QLatin1String("not found")));
 }
 
 int main(int argc, char *argv[])

@@ -46,17 +46,19 @@ QImage creaturePicture(const CreatureLook &look, qreal scale = 1.0);
 // pixels, drawn at `scale` device pixels per logical pixel like the creature pictures.
 QImage regionPicture(int region, qreal scale = 1.0);
 
-// Fixed pictures of the window (sizes in pixels are the controls' sizes).
-QImage lampIdle();       // 43 x 43
-QImage lampLit();        // 43 x 43
-QImage decoration();     // 62 x 17   (l3)
-QImage titleLogo();      // 188 x 66  ("Glimarium" lettering)
-QImage largeLogo();      // 340 x 240 ("Glimarium" lettering, big)
-QImage ballIcon();       // 23 x 23
-QImage sideOrnament();   // 20 x 38   (ppka)
-QImage arrowFace();      // 10 x 11   (face of the scroll buttons)
-QImage aboutLogo();      // 235 x 246
-QByteArray cursorFile(); // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
+// Fixed pictures of the window (sizes in pixels are the controls' sizes). With a scale of 2 the
+// same picture is drawn with twice the pixels each way, for dense screens; its device pixel
+// ratio then says so.
+QImage lampIdle(int scale = 1);     // 43 x 43
+QImage lampLit(int scale = 1);      // 43 x 43
+QImage decoration(int scale = 1);   // 62 x 17   (l3)
+QImage titleLogo(int scale = 1);    // 188 x 66  ("Glimarium" lettering)
+QImage largeLogo(int scale = 1);    // 340 x 240 ("Glimarium" lettering, big)
+QImage ballIcon(int scale = 1);     // 23 x 23
+QImage sideOrnament(int scale = 1); // 20 x 38   (ppka)
+QImage arrowFace();                 // 10 x 11   (face of the scroll buttons)
+QImage aboutLogo(int scale = 1);    // 235 x 246
+QByteArray cursorFile();            // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
 
 // Badge viewer: a leader portrait (220 x 230 logical pixels, fits 233 x 244) and a badge
 // (63 x 57). The portrait follows the leader's gender and age ("young", "adult" or "old").

@@ -23,9 +23,19 @@ namespace {
 // The window's own red, behind the small pieces that sit on it.
 const QColor kPanel(192, 0, 0);
 
-QImage lamp(bool lit)
+// A picture of width x height pixels drawn with scale x scale device pixels to each: the
+// painter works in the logical pixels, so one drawing gives the picture and its double-size
+// sibling for dense screens. Scale 1 is the plain picture, pixel for pixel.
+QImage canvas(int width, int height, const QColor &background, int scale)
 {
-    QImage img = blankImage(43, 43, kPanel);
+    QImage img = blankImage(width * scale, height * scale, background);
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
+QImage lamp(bool lit, int scale)
+{
+    QImage img = canvas(43, 43, kPanel, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF c(21.5, 21.5);
@@ -189,19 +199,19 @@ void drawLettering(QPainter &p, const QPainterPath &word, double edge)
 
 } // namespace
 
-QImage lampIdle()
+QImage lampIdle(int scale)
 {
-    return lamp(false);
+    return lamp(false, scale);
 }
 
-QImage lampLit()
+QImage lampLit(int scale)
 {
-    return lamp(true);
+    return lamp(true, scale);
 }
 
-QImage decoration()
+QImage decoration(int scale)
 {
-    QImage img = blankImage(62, 17, kPanel);
+    QImage img = canvas(62, 17, kPanel, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient bar(0, 1, 0, 16);
@@ -225,9 +235,9 @@ QImage decoration()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage titleLogo()
+QImage titleLogo(int scale)
 {
-    QImage img = blankImage(188, 66, Qt::white);
+    QImage img = canvas(188, 66, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient plate(0, 0, 0, 66);
@@ -253,10 +263,9 @@ QImage titleLogo()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage largeLogo()
+QImage largeLogo(int scale)
 {
-    QImage img(340, 240, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = canvas(340, 240, Qt::transparent, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     // A burst of light behind the word.
@@ -309,9 +318,9 @@ QImage largeLogo()
     return img;
 }
 
-QImage ballIcon()
+QImage ballIcon(int scale)
 {
-    QImage img = blankImage(23, 23, kPanel);
+    QImage img = canvas(23, 23, kPanel, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     drawBall(p, QPointF(11.5, 11.5), 10.2, QColor(0x2B, 0xAE, 0xA3), 0, 0);
@@ -319,9 +328,9 @@ QImage ballIcon()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage sideOrnament()
+QImage sideOrnament(int scale)
 {
-    QImage img = blankImage(20, 38, kPanel);
+    QImage img = canvas(20, 38, kPanel, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor gold(0xD8, 0xA8, 0x3C), ink(0x6A, 0x48, 0x14);
@@ -381,9 +390,9 @@ QImage arrowFace()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage aboutLogo()
+QImage aboutLogo(int scale)
 {
-    QImage img = blankImage(235, 246, Qt::white);
+    QImage img = canvas(235, 246, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QRadialGradient sky(QPointF(117, 100), 190);

@@ -579,6 +579,29 @@ art::CreatureLook lookOf(const Creature &c)
     return look;
 }
 
+namespace {
+
+// The large logo covers the picture frame while a side view is open: on the frame's white,
+// so that the creature shown before does not show through it. Its box is wider than the frame
+// and starts 24 pixels left of it (and 12 below its top): the lettering goes where the frame
+// shows it. Composed in device pixels, `scale` to each of the box's.
+QImage largeLogoOnWhite(int scale)
+{
+    QImage lettering = art::largeLogo(scale);
+    lettering.setDevicePixelRatio(1);
+    QImage largeLogo(lettering.size(), QImage::Format_RGB32);
+    largeLogo.fill(Qt::white);
+    const QRect visible(24 * scale, 0, 233 * scale, 232 * scale);
+    const QImage fitted =
+            lettering.scaled(visible.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&largeLogo)
+            .drawImage(visible.x() + (visible.width() - fitted.width()) / 2,
+                       visible.y() + (visible.height() - fitted.height()) / 2, fitted);
+    return largeLogo;
+}
+
+} // namespace
+
 Pack planPack(const World &world, QStringList *errors)
 {
     Pack pack;
@@ -648,31 +671,24 @@ Pack planPack(const World &world, QStringList *errors)
         picture(QStringLiteral("ppd/r%1").arg(region),
                 [&](qreal scale) { return art::regionPicture(region, scale); });
 
-    // The window's fixed pictures.
-    add(QStringLiteral("l1.dat"), bmp(art::lampIdle()));
-    add(QStringLiteral("l2.dat"), bmp(art::lampLit()));
-    add(QStringLiteral("l3.dat"), bmp(art::decoration()));
-    add(QStringLiteral("glmlogo.dat"), bmp(art::titleLogo()));
-    // The large logo covers the picture frame while a side view is open: on the frame's white,
-    // so that the creature shown before does not show through it.
-    // Its box is wider than the frame and starts 24 pixels left of it (and 12 below its top):
-    // the lettering goes where the frame shows it.
-    const QImage lettering = art::largeLogo();
-    QImage largeLogo(lettering.size(), QImage::Format_RGB32);
-    largeLogo.fill(Qt::white);
-    {
-        const QRect visible(24, 0, 233, 232);
-        const QImage fitted =
-                lettering.scaled(visible.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter(&largeLogo)
-                .drawImage(visible.x() + (visible.width() - fitted.width()) / 2,
-                           visible.y() + (visible.height() - fitted.height()) / 2, fitted);
+    // The window's fixed pictures, each also drawn at twice the size under NAME@2x, which a
+    // dense screen shows in its place. The scroll arrows' face and the pointer have none.
+    for (const int scale : {1, 2}) {
+        const QString dense = scale == 1 ? QString() : QStringLiteral("@2x");
+        const auto fixedPicture = [&](const char *name, const QImage &image) {
+            add(QLatin1String(name) + dense + QStringLiteral(".dat"), bmp(image));
+        };
+        fixedPicture("l1", art::lampIdle(scale));
+        fixedPicture("l2", art::lampLit(scale));
+        fixedPicture("l3", art::decoration(scale));
+        fixedPicture("glmlogo", art::titleLogo(scale));
+        fixedPicture("glmlogo2", largeLogoOnWhite(scale));
+        fixedPicture("gball", art::ballIcon(scale));
+        fixedPicture("ppka", art::sideOrnament(scale));
+        if (scale == 1)
+            fixedPicture("UD", art::arrowFace());
+        fixedPicture("logqvx", art::aboutLogo(scale));
     }
-    add(QStringLiteral("glmlogo2.dat"), bmp(largeLogo));
-    add(QStringLiteral("gball.dat"), bmp(art::ballIcon()));
-    add(QStringLiteral("ppka.dat"), bmp(art::sideOrnament()));
-    add(QStringLiteral("UD.dat"), bmp(art::arrowFace()));
-    add(QStringLiteral("logqvx.dat"), bmp(art::aboutLogo()));
     add(QStringLiteral("cur.dat"), art::cursorFile());
 
     // Badges and balls: files numbered by list row.

@@ -1,0 +1,180 @@
+#include "ui/keyboard.h"
+
+#include "ui/controls.h"
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace glim {
+
+namespace {
+
+// Return and Enter click a focused push button, once per key press, like Space.
+class ButtonKeys final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QPushButton *>(watched)->click(); // a disabled button ignores it
+        return true;
+    }
+};
+
+// The caption bar covers the name list in the search, settings and page views: a mouse cannot
+// reach the list then, so neither can Tab. The focus goes to the panel shown, after the view's
+// own steps (which may place it themselves): from the covered list, and from a view button
+// that the view has just locked.
+class CoveredList final : public QObject
+{
+public:
+    CoveredList(QLineEdit *bar, ListBox *list, QWidget *area)
+        : QObject(bar), m_list(list), m_area(area)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            m_list->setFocusPolicy(Qt::NoFocus);
+            QTimer::singleShot(0, m_list, [this] { focusPanel(); });
+        } else if (event->type() == QEvent::Hide) {
+            m_list->setFocusPolicy(Qt::StrongFocus);
+        }
+        return false;
+    }
+
+private:
+    void focusPanel()
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        if (!focused || !m_list->window()->isAncestorOf(focused) || m_area->isAncestorOf(focused))
+            return;
+        if (focused != m_list && !qobject_cast<const QPushButton *>(focused))
+            return; // a link keeps the focus it was given
+        for (QWidget *w = m_list->nextInFocusChain(); w != m_list; w = w->nextInFocusChain()) {
+            if (m_area->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+                && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+        m_list->clearFocus();
+    }
+
+    ListBox *m_list;
+    QWidget *m_area;
+};
+
+// A thin frame around the focused control, drawn over the window and passing the mouse through.
+// It shows while the keyboard is in use: from a key press to the next mouse press, so the window
+// looks as designed to a user of the mouse.
+class FocusMark final : public QWidget
+{
+public:
+    explicit FocusMark(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("focusMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(window->rect());
+        connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A key the user typed; the scroller arrows post one of their own, which is not.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && !event->spontaneous())
+            return false;
+        if ((type == QEvent::KeyPress && !m_keyboard)
+            || (type == QEvent::MouseButtonPress && m_keyboard)) {
+            m_keyboard = type == QEvent::KeyPress;
+            follow();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_around.isEmpty())
+            return;
+        QPainter p(this);
+        p.setPen(QColor(255, 255, 0));
+        p.drawRect(m_around.adjusted(0, 0, -1, -1));
+    }
+
+private:
+    void follow()
+    {
+        QWidget *focused = QApplication::focusWidget();
+        QRect around;
+        if (m_keyboard && focused && parentWidget()->isAncestorOf(focused)
+            && drawsFocusMark(focused)) {
+            // Only the part that shows: the page's text is far taller than its box.
+            const QRect shown = focused->visibleRegion().boundingRect();
+            around = QRect(focused->mapTo(parentWidget(), shown.topLeft()), shown.size())
+                             .adjusted(-2, -2, 2, 2);
+        }
+        if (around == m_around)
+            return;
+        m_around = around;
+        raise();
+        update();
+    }
+
+    QRect m_around;
+    bool m_keyboard = false;
+};
+
+} // namespace
+
+bool drawsFocusMark(const QWidget *focused)
+{
+    return !qobject_cast<const QPushButton *>(focused);
+}
+
+void setUpKeyboard(Controls &c)
+{
+    // Labels and pictures take the focus from Tab only: a click keeps the focus where it was,
+    // as before, since the scroller arrows send their keystroke to the focused control.
+    for (QWidget *w : std::initializer_list<QWidget *>{c.lblFind, c.cdOk, c.cdCancel, c.chWindow1,
+                                                       c.chUpest1, c.pct7, c.lblInfod, c.lblURL[0],
+                                                       c.lblURL[1], c.lblURL[2]})
+        w->setFocusPolicy(Qt::TabFocus);
+
+    const QList<QWidget *> order = {c.GlimName,  c.Badges,    c.Balls,     c.off,       c.chFindNam,
+                                    c.chFindNum, c.txtFind,   c.lblFind,   c.chWindow1, c.chUpest1,
+                                    c.SortName,  c.SortNum,   c.cdOk,      c.cdCancel,  c.pct7,
+                                    c.lblInfod,  c.cd151,     c.cdSound,   c.cdBadge,   c.cdBall,
+                                    c.cdFind,    c.cdOptions, c.cdWWW,     c.cdAbout,   c.cdHelp,
+                                    c.cdExit,    c.lblURL[0], c.lblURL[1], c.lblURL[2]};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    auto *buttonKeys = new ButtonKeys(c.Osnova);
+    for (QPushButton *b : c.Osnova->findChildren<QPushButton *>())
+        b->installEventFilter(buttonKeys);
+    new CoveredList(c.off, c.GlimName, c.Picture1);
+    new FocusMark(c.Osnova);
+}
+
+} // namespace glim
