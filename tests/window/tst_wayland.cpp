@@ -72,6 +72,10 @@ public:
             return QStringLiteral("weston did not open its socket");
         qputenv("WAYLAND_DISPLAY", "glim-test");
         qputenv("QT_QPA_PLATFORM", "wayland");
+        // The window draws in software into shared-memory buffers; without a hardware buffer
+        // integration the GPU driver stack is never loaded (it does not free what it allocated
+        // when it is unloaded, which the leak checker of the sanitizer run would report).
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
         return {};
     }
     ~Compositor()
