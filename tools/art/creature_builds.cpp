@@ -751,7 +751,33 @@ Figure drawBird(QPainter &p, Style &st)
                 headR * 0.18);
         break;
     }
-    fillShaded(p, beakPath, st.beak, darken(st.beak, 0.45), st.pen * 0.9);
+    if (st.has("bandedbeak")) {
+        // A deep beak banded across in red and yellow.
+        beakPath = smoothClosed(
+                {b0 + QPointF(-3, -headR * 0.42), b0 + QPointF(headR * 0.5, -headR * 0.2),
+                 b0 + QPointF(headR * 1.0, headR * 0.18), b0 + QPointF(headR * 0.45, headR * 0.5),
+                 b0 + QPointF(-3, headR * 0.55)},
+                0.2);
+        const QColor yellow(0xFFD23A), red = st.accent == st.main ? QColor(0xE03A2A) : st.accent;
+        fillShaded(p, beakPath, yellow, darken(yellow, 0.5), 0);
+        p.save();
+        p.setClipPath(beakPath);
+        for (int k = 0; k < 2; ++k) {
+            const double x = b0.x() + headR * (0.12 + k * 0.42);
+            fillFlat(p,
+                     polygonPath({QPointF(x, b0.y() - headR),
+                                  QPointF(x + headR * 0.2, b0.y() - headR),
+                                  QPointF(x + headR * 0.14, b0.y() + headR),
+                                  QPointF(x - headR * 0.06, b0.y() + headR)}),
+                     red, red, 0);
+        }
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(darken(red, 0.5), st.pen * 0.9));
+        p.drawPath(beakPath);
+    } else {
+        fillShaded(p, beakPath, st.beak, darken(st.beak, 0.45), st.pen * 0.9);
+    }
     p.setPen(roundPen(darken(st.beak, 0.45), 1.2));
     p.drawLine(b0 + QPointF(0, headR * 0.12),
                b0 + QPointF(headR * (beakKind == 1 ? 0.8 : 0.4), headR * 0.14));
@@ -1316,6 +1342,74 @@ Figure drawPlant(QPainter &p, Style &st)
         return fig;
     }
 
+    if (st.has("stump")) { // an old stump with a crowd of small mushrooms on it
+        const double w = r.range(96, 108), h = r.range(78, 90);
+        const QPointF top(110, G - h);
+        QPainterPath trunk;
+        trunk.moveTo(110 - w * 0.5, top.y());
+        trunk.cubicTo(110 - w * 0.52, G - h * 0.4, 110 - w * 0.6, G - 14, 110 - w * 0.72, G - 2);
+        trunk.lineTo(110 + w * 0.72, G - 2);
+        trunk.cubicTo(110 + w * 0.6, G - 14, 110 + w * 0.52, G - h * 0.4, 110 + w * 0.5, top.y());
+        trunk.closeSubpath();
+        const QColor bark(0x7A5232);
+        fillShaded(p, trunk, bark, darken(bark, 0.5), 0);
+        p.save();
+        p.setClipPath(trunk);
+        p.setPen(roundPen(withAlpha(darken(bark, 0.45), 200), 2.0));
+        for (int i = -3; i <= 3; ++i)
+            p.drawLine(QPointF(110 + i * w * 0.14, top.y()), QPointF(110 + i * w * 0.19, G));
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(darken(bark, 0.5), st.pen));
+        p.drawPath(trunk);
+        const QPainterPath cut = ellipsePath(top, w * 0.5, 12);
+        fillShaded(p, cut, QColor(0xD8B888), darken(bark, 0.5), st.pen);
+        p.setPen(roundPen(withAlpha(QColor(0x9A7448), 200), 1.3));
+        p.setBrush(Qt::NoBrush);
+        for (int k = 1; k <= 3; ++k)
+            p.drawEllipse(top, w * 0.5 * k / 4, 12.0 * k / 4);
+        fig.add(trunk);
+        fig.add(cut);
+        fig.body = trunk;
+        // Honey-coloured mushrooms in tiers on the cut and down the sides.
+        const QColor honey = st.accent == st.main ? QColor(0xD89A3A) : st.accent;
+        auto mushroom = [&](const QPointF &foot, double s) {
+            QPainterPath stem;
+            stem.moveTo(foot);
+            stem.lineTo(foot + QPointF(0, -s * 1.1));
+            tube(p, stem, QColor(0xFFF0D0), QColor(0x9A8460), s * 0.42, st.pen * 0.7);
+            QPainterPath cap;
+            const QPointF cc = foot + QPointF(0, -s * 1.1);
+            cap.moveTo(cc + QPointF(-s, s * 0.15));
+            cap.cubicTo(cc + QPointF(-s, -s * 0.8), cc + QPointF(s, -s * 0.8),
+                        cc + QPointF(s, s * 0.15));
+            cap.quadTo(cc, cc + QPointF(0, -s * 0.05));
+            cap.quadTo(cc, cc + QPointF(-s, s * 0.15));
+            cap.closeSubpath();
+            fillShaded(p, cap, honey, outlineOf(honey), st.pen * 0.8);
+            fillFlat(p, ellipsePath(cc + QPointF(0, -s * 0.4), s * 0.22, s * 0.14),
+                     darken(honey, 0.3), darken(honey, 0.3), 0);
+            fig.add(cap);
+        };
+        Rng m = st.mark.fork(12);
+        for (int i = 0; i < 5; ++i)
+            mushroom(top + QPointF((i - 2) * w * 0.2 + m.range(-4, 4), 2 + (i % 2) * 5),
+                     m.range(12, 16));
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 0; k < 2; ++k)
+                mushroom(QPointF(110 + side * (w * 0.5 + 2 + k * 6), top.y() + 34 + k * 26),
+                         m.range(9, 12));
+        const QPointF fc(110, G - h * 0.45);
+        drawEyes(p, st, fc + QPointF(w * 0.15, 0), fc + QPointF(-w * 0.15, 0), w * 0.07);
+        drawMouth(p, st, fc + QPointF(0, w * 0.14), w * 0.16);
+        fig.top = top + QPointF(0, -30);
+        fig.mouth = fc + QPointF(0, w * 0.14);
+        fig.tailTip = top + QPointF(w * 0.5, 10);
+        fig.back = {top + QPointF(-w * 0.3, -4), top + QPointF(w * 0.3, -4)};
+        fig.feet = {QPointF(110 - w * 0.5, G), QPointF(110 + w * 0.5, G)};
+        return fig;
+    }
+
     if (form == 3) { // a cap over a stout stem
         const double capR = r.range(56, 68), capH = r.range(36, 48);
         const double stemW = r.range(44, 56), stemH = r.range(70, 86);
@@ -1339,7 +1433,20 @@ Figure drawPlant(QPainter &p, Style &st)
         p.setClipPath(cap);
         Rng m = st.mark.fork(4);
         const QColor spot = isVeryLight(st.main) ? st.accent : QColor(0xFFFBF0);
-        for (int i = 0; i < 6; ++i)
+        if (st.has("flakes")) {
+            // Torn white flakes scattered thick over the cap, each a small ragged patch.
+            for (int i = 0; i < 12; ++i) {
+                const QPointF at(cc.x() + m.range(-capR * 0.9, capR * 0.9),
+                                 cc.y() + 4 - m.range(0, capH * 1.05));
+                const double s = m.range(5, 8);
+                const QPainterPath flake =
+                        polygonPath({at + QPointF(-s, -s * 0.4), at + QPointF(-s * 0.2, -s),
+                                     at + QPointF(s, -s * 0.5), at + QPointF(s * 0.7, s * 0.7),
+                                     at + QPointF(-s * 0.6, s * 0.8)});
+                fillFlat(p, flake, QColor(0xFFFDF6), QColor(0xB8AFA0), 1.0);
+            }
+        }
+        for (int i = 0; i < (st.has("flakes") ? 0 : 6); ++i)
             fillFlat(p,
                      ellipsePath(QPointF(cc.x() + m.range(-capR * 0.8, capR * 0.8),
                                          cc.y() - m.range(4, capH * 0.95)),

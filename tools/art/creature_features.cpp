@@ -118,6 +118,60 @@ void drawHeadExtrasFront(QPainter &p, const Style &st, Figure &fig, const QPoint
             fig.add(tusk);
         }
     }
+    if (st.has("drill")) {
+        // A bone drill instead of a snout: a long cone from the muzzle with a spiral groove.
+        const QPointF base = facing > 0 ? muzzle + QPointF(-R * 0.2, -R * 0.05) : muzzle;
+        const QPointF dir = facing > 0 ? QPointF(0.97, 0.24) : QPointF(0, 1);
+        const QPointF side(-dir.y(), dir.x());
+        const double len = R * 1.7, w = R * 0.5;
+        const QPointF tip = base + dir * len;
+        const QPainterPath cone = polygonPath({base + side * w, tip, base - side * w});
+        const QColor bone(0xEDE4D0);
+        fillShaded(p, cone, bone, QColor(0x7A6E58), st.pen * 0.9);
+        p.save();
+        p.setClipPath(cone);
+        p.setPen(roundPen(QColor(0x8A7C62), 1.6));
+        for (int i = 0; i < 6; ++i) {
+            const double t0 = i / 6.0, t1 = (i + 0.8) / 6.0;
+            const QPointF a = base + dir * (len * t0) + side * (w * (1 - t0));
+            const QPointF b = base + dir * (len * t1) - side * (w * (1 - t1));
+            p.drawLine(a, b);
+        }
+        p.restore();
+        fig.add(cone);
+    }
+    if (st.has("cap")) {
+        // A cap of bark sitting low on the brow like an acorn's cup, with a short stalk.
+        const QPointF c = hc + QPointF(R * 0.12 * facing, -R * 0.6);
+        QPainterPath cap;
+        cap.moveTo(c + QPointF(-R * 1.15, R * 0.4));
+        cap.cubicTo(c + QPointF(-R * 1.2, -R * 0.9), c + QPointF(R * 1.2, -R * 0.9),
+                    c + QPointF(R * 1.15, R * 0.4));
+        cap.quadTo(c + QPointF(0, R * 0.1), c + QPointF(-R * 1.15, R * 0.4));
+        cap.closeSubpath();
+        const QColor bark(0x6E4A2C);
+        fillShaded(p, cap, bark, darken(bark, 0.5), 0);
+        p.save();
+        p.setClipPath(cap);
+        p.setPen(roundPen(withAlpha(darken(bark, 0.45), 200), 1.3));
+        for (int row = 0; row < 3; ++row)
+            for (int k = -4; k <= 4; ++k) {
+                const QPointF at =
+                        c + QPointF(k * R * 0.26 + (row % 2) * R * 0.13, -R * 0.4 + row * R * 0.24);
+                p.drawArc(QRectF(at.x() - R * 0.14, at.y() - R * 0.1, R * 0.28, R * 0.2), 180 * 16,
+                          180 * 16);
+            }
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(darken(bark, 0.5), st.pen));
+        p.drawPath(cap);
+        QPainterPath stalk;
+        stalk.moveTo(c + QPointF(0, -R * 0.5));
+        stalk.quadTo(c + QPointF(R * 0.05, -R * 0.8), c + QPointF(R * 0.25, -R * 0.9));
+        tube(p, stalk, darken(bark, 0.15), darken(bark, 0.55), R * 0.18, st.pen * 0.7);
+        fig.add(cap);
+        fig.add(ellipsePath(c + QPointF(R * 0.2, -R * 0.9), R * 0.15, R * 0.15));
+    }
     if (st.has("beard")) {
         const QPointF chin =
                 facing > 0 ? hc + QPointF(R * 0.5, R * 0.8) : hc + QPointF(0, R * 0.85);

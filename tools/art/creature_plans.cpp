@@ -5,6 +5,7 @@
 #include "creature_kit.h"
 
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -365,6 +366,28 @@ Figure drawBeast(QPainter &p, Style &st)
         legAt(i, false);
     if (st.has("bigclaw"))
         drawPincer(p, st, QPointF(frontX + 10, cy + bodyH * 0.3), 34, -15);
+    if (st.has("breastplate")) {
+        // A plate on the chest glowing red-hot: yellow at its heart, red at the rim.
+        const QPointF pc(cx + bodyW * 0.4, cy + bodyH * 0.02);
+        const double pr = bodyH * 0.42;
+        const QPainterPath plate =
+                smoothClosed({pc + QPointF(-pr * 0.7, -pr * 0.8),
+                              pc + QPointF(pr * 0.75, -pr * 0.8), pc + QPointF(pr * 0.85, pr * 0.2),
+                              pc + QPointF(0, pr * 1.05), pc + QPointF(-pr * 0.85, pr * 0.2)},
+                             0.3);
+        QRadialGradient heat(pc + QPointF(0, -pr * 0.1), pr * 1.1);
+        heat.setColorAt(0, QColor(0xFFF4A0));
+        heat.setColorAt(0.45, QColor(0xFFA030));
+        heat.setColorAt(1, QColor(0xD82810));
+        p.setPen(roundPen(QColor(0x6A1008), st.pen));
+        p.setBrush(heat);
+        p.drawPath(plate);
+        p.setPen(roundPen(withAlpha(QColor(0xFFFBE0), 220), 1.6));
+        for (int k = -1; k <= 1; ++k)
+            p.drawLine(pc + QPointF(k * pr * 0.35, -pr * 0.5),
+                       pc + QPointF(k * pr * 0.3, pr * 0.5));
+        fig.add(plate);
+    }
     if (neckMane) {
         Style maned = st;
         maned.features.removeAll(QStringLiteral("mane"));
@@ -415,6 +438,7 @@ Figure drawWorm(QPainter &p, Style &st)
     if (st.has("stinger"))
         drawStinger(p, st, centres.first() + QPointF(-radii.first() * 0.7, 0), 16, 180);
     const int legSegs = std::min(st.legs, 8);
+    QPainterPath ring;
     for (int i = 0; i < segs - 1; ++i) {
         const QPointF c = centres[i];
         const double rad = radii[i];
@@ -426,6 +450,13 @@ Figure drawWorm(QPainter &p, Style &st)
             fig.add(leg);
         }
         const QPainterPath seg = ellipsePath(c, rad * 1.08, rad);
+        if (curled) {
+            // A curled larva is one soft body: the segments are filled together below.
+            fig.add(seg);
+            if (i == segs / 2)
+                fig.body = seg;
+            continue;
+        }
         fillShaded(p, seg, i % 2 && st.marking != 0 ? mix(st.main, band, 0.5) : st.main, st.outline,
                    st.pen);
         if (st.marking == 2)
@@ -450,6 +481,29 @@ Figure drawWorm(QPainter &p, Style &st)
         fig.add(seg);
         if (i == segs / 2)
             fig.body = seg;
+    }
+    if (curled) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(R0 * 1.9);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        ring = stroker.createStroke(smoothOpen(centres.mid(0, segs - 1))).simplified();
+        fig.add(ring);
+        fillShaded(p, ring, st.main, st.outline, st.pen);
+        drawCoat(p, st, ring);
+        // Shallow creases across the body where one segment meets the next.
+        p.save();
+        p.setClipPath(ring);
+        p.setPen(roundPen(withAlpha(st.outline, 150), 1.6));
+        for (int i = 1; i < segs - 1; ++i) {
+            const QPointF mid = (centres[i - 1] + centres[i]) / 2;
+            const QPointF d = centres[i] - centres[i - 1];
+            const double len = std::hypot(d.x(), d.y());
+            const QPointF n = len > 0 ? QPointF(-d.y(), d.x()) / len : QPointF(0, 1);
+            const double half = (radii[i - 1] + radii[i]) * 0.5;
+            p.drawLine(mid + n * half * 0.85, mid - n * half * 0.85);
+        }
+        p.restore();
     }
     const QPointF hc = centres.last() + QPointF(4, -2);
     const double R = radii.last() * 1.25;
