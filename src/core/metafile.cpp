@@ -558,27 +558,17 @@ private:
     QTransform windowToViewport() const
     {
         qreal sx = 1, sy = 1;
+        // The fixed modes count logical units to the inch, with y growing upwards.
+        const auto perInch = [&](qreal units) {
+            sx = m_dpi.width() / units;
+            sy = -m_dpi.height() / units;
+        };
         switch (dc.mapMode) {
-        case MmLoMetric:
-            sx = m_dpi.width() / 254;
-            sy = -m_dpi.height() / 254;
-            break;
-        case MmHiMetric:
-            sx = m_dpi.width() / 2540;
-            sy = -m_dpi.height() / 2540;
-            break;
-        case MmLoEnglish:
-            sx = m_dpi.width() / 100;
-            sy = -m_dpi.height() / 100;
-            break;
-        case MmHiEnglish:
-            sx = m_dpi.width() / 1000;
-            sy = -m_dpi.height() / 1000;
-            break;
-        case MmTwips:
-            sx = m_dpi.width() / 1440;
-            sy = -m_dpi.height() / 1440;
-            break;
+        case MmLoMetric: perInch(254); break;
+        case MmHiMetric: perInch(2540); break;
+        case MmLoEnglish: perInch(100); break;
+        case MmHiEnglish: perInch(1000); break;
+        case MmTwips: perInch(1440); break;
         case MmIsotropic:
         case MmAnisotropic:
             sx = dc.viewportExt.width() / dc.windowExt.width();

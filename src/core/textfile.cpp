@@ -35,6 +35,23 @@ QString decode1251(const QByteArray &bytes)
 
 namespace {
 
+// Opens `file`, named `path`, for reading; empty, or the error as the readers report it.
+QString openForReading(QFile &file, const QString &path)
+{
+    if (!file.exists())
+        return QStringLiteral("%1: file not found").arg(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+    return {};
+}
+
+QString tooLarge(const QString &path)
+{
+    return QStringLiteral("%1: file too large (more than %2 bytes)")
+            .arg(path)
+            .arg(kMaxTextFileBytes);
+}
+
 // The first `count` lines of decoded text (count < 0: all), split as splitLines splits bytes.
 QStringList splitDecoded(const QString &text, qsizetype count)
 {
@@ -75,14 +92,8 @@ TextLines readTextLines(const QString &path, int count)
 {
     TextLines result;
     QFile file(path);
-    if (!file.exists()) {
-        result.error = QStringLiteral("%1: file not found").arg(path);
+    if (result.error = openForReading(file, path); !result.error.isEmpty())
         return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return result;
-    }
     // Read only as far as the lines asked for, so that a huge tail is never touched; a file
     // whose wanted lines do not fit in the limit is refused rather than read without end.
     QByteArray bytes;
@@ -97,9 +108,7 @@ TextLines readTextLines(const QString &path, int count)
         }
         bytes.append(chunk);
         if (bytes.size() > kMaxTextFileBytes) {
-            result.error = QStringLiteral("%1: file too large (more than %2 bytes)")
-                                   .arg(path)
-                                   .arg(kMaxTextFileBytes);
+            result.error = tooLarge(path);
             return result;
         }
         // A CR as the last byte read may still be followed by its LF: count it next time.
@@ -131,10 +140,6 @@ TextLines readTextLines(const QString &path, int count)
     return result;
 }
 
-} // namespace glim
-
-namespace glim {
-
 namespace {
 
 // Windows-1251 decodes byte by byte, so a table made by the decoder itself gives its
@@ -159,19 +164,11 @@ WholeText readWholeText(const QString &path)
 {
     WholeText result;
     QFile file(path);
-    if (!file.exists()) {
-        result.error = QStringLiteral("%1: file not found").arg(path);
+    if (result.error = openForReading(file, path); !result.error.isEmpty())
         return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return result;
-    }
     const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
     if (bytes.size() > kMaxTextFileBytes) {
-        result.error = QStringLiteral("%1: file too large (more than %2 bytes)")
-                               .arg(path)
-                               .arg(kMaxTextFileBytes);
+        result.error = tooLarge(path);
         return result;
     }
     if (file.error() != QFileDevice::NoError) {

@@ -24,17 +24,7 @@ struct Window : TestWindow {
         data.standard();
         data.viewers();
         data.text(QStringLiteral("data/plh.dat"), {QStringLiteral("Помощь")});
-        if (const QString error = start({}, true); !error.isEmpty())
-            qFatal("start-up failed: %s", qPrintable(error));
-    }
-    void open(const QString &view) const
-    {
-        static const QHash<QString, const char *> buttons = {{"search", "cdFind"},
-                                                             {"options", "cdOptions"},
-                                                             {"badges", "cdBadge"},
-                                                             {"help", "cdHelp"}};
-        if (!view.isEmpty())
-            click(buttons.value(view));
+        mustStart();
     }
     QAccessibleInterface *iface(const QString &name) const
     {

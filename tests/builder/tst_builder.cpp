@@ -25,16 +25,11 @@ using namespace pack;
 
 namespace {
 
-// A one-creature block with every field; `change` replaces or removes ("-") fields.
-QString creatureBlock(int number, const QString &name,
-                      const QList<std::pair<QString, QString>> &change = {})
+using Fields = QList<std::pair<QString, QString>>;
+
+// A numbered block of `fields`, with `change` replacing fields or removing them ("-").
+QString block(int number, Fields fields, const Fields &change)
 {
-    QList<std::pair<QString, QString>> fields = {
-            {"name", name},         {"english", "Testling"},
-            {"japanese", "Tesuto"}, {"evolutions", "Не эволюционирует"},
-            {"type", "Лесной"},     {"height", "40"},
-            {"weight", "6,5"},      {"description", "Живёт в тестовом лесу."},
-            {"colour", "green"},    {"cry", "yes"}};
     for (const auto &c : change) {
         for (auto &f : fields) {
             if (f.first == c.first)
@@ -49,28 +44,35 @@ QString creatureBlock(int number, const QString &name,
     return text;
 }
 
-// A drawing block with every field; `change` replaces or removes ("-") fields.
-QString drawingBlock(int number, const QList<std::pair<QString, QString>> &change = {})
+// A one-creature block with every field; `change` replaces or removes ("-") fields.
+QString creatureBlock(int number, const QString &name, const Fields &change = {})
 {
-    QList<std::pair<QString, QString>> fields = {{"plan", "quadruped"},
-                                                 {"pose", "standing"},
-                                                 {"legs", "4"},
-                                                 {"wings", "0"},
-                                                 {"features", "horns,tail"},
-                                                 {"accent", "brown"},
-                                                 {"note", "зверёк с рожками"}};
-    for (const auto &c : change) {
-        for (auto &f : fields) {
-            if (f.first == c.first)
-                f.second = c.second;
-        }
-    }
-    QString text = QStringLiteral("[%1]\n").arg(number, 3, 10, QLatin1Char('0'));
-    for (const auto &f : fields) {
-        if (f.second != QLatin1String("-"))
-            text += f.first + QStringLiteral(": ") + f.second + QLatin1Char('\n');
-    }
-    return text;
+    return block(number,
+                 {{"name", name},
+                  {"english", "Testling"},
+                  {"japanese", "Tesuto"},
+                  {"evolutions", "Не эволюционирует"},
+                  {"type", "Лесной"},
+                  {"height", "40"},
+                  {"weight", "6,5"},
+                  {"description", "Живёт в тестовом лесу."},
+                  {"colour", "green"},
+                  {"cry", "yes"}},
+                 change);
+}
+
+// A drawing block with every field; `change` replaces or removes ("-") fields.
+QString drawingBlock(int number, const Fields &change = {})
+{
+    return block(number,
+                 {{"plan", "quadruped"},
+                  {"pose", "standing"},
+                  {"legs", "4"},
+                  {"wings", "0"},
+                  {"features", "horns,tail"},
+                  {"accent", "brown"},
+                  {"note", "зверёк с рожками"}},
+                 change);
 }
 
 bool anyContains(const QStringList &errors, const QString &part)

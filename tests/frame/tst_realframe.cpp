@@ -64,6 +64,21 @@ QString tool(const QString &program, const QStringList &args, bool *ok = nullptr
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+// The real pointer, driven through the X server as a user's mouse would be.
+bool xdo(const QStringList &args)
+{
+    bool ok = false;
+    tool(QStringLiteral("xdotool"), args, &ok);
+    return ok;
+}
+
+// Moves the pointer to `p` and waits until the program sees it there.
+bool moveTo(QPoint p)
+{
+    return xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+            && waitUntil([&] { return QCursor::pos() == p; });
+}
+
 QString winId(const QWidget &w)
 {
     return QString::number(w.winId());
@@ -318,15 +333,6 @@ void TestRealFrame::dragMovesTheWindowFromItsBackgroundOnly()
 
     const XState before = xstate(*m_window);
     const QPoint start = before.client + grip;
-    auto xdo = [](QStringList args) {
-        bool ok = false;
-        tool(QStringLiteral("xdotool"), args, &ok);
-        return ok;
-    };
-    auto moveTo = [&](QPoint p) {
-        return xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
-                && waitUntil([&] { return QCursor::pos() == p; });
-    };
     QVERIFY(moveTo(start));
     QVERIFY(xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
     QVERIFY2(waitUntil([&] { return watch.presses > 0; }), "the press did not reach the window");
@@ -377,15 +383,6 @@ void TestRealFrame::pressOnAControlLeavesTheWindowWhereItIs(const QString &contr
     QVERIFY(button);
     const QString caption = button->text();
     const XState before = xstate(*m_window);
-    auto xdo = [](QStringList args) {
-        bool ok = false;
-        tool(QStringLiteral("xdotool"), args, &ok);
-        return ok;
-    };
-    auto moveTo = [&](QPoint p) {
-        return xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
-                && waitUntil([&] { return QCursor::pos() == p; });
-    };
     const QPoint start = before.client + button->geometry().center();
     // The red strip right of the information area, then down it.
     const QPoint onRed = before.client + QPoint(m_window->width() - 6, 300);

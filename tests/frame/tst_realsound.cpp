@@ -37,38 +37,10 @@ void tieToTest(QProcess &process)
 
 constexpr int kRate = 44100;
 
+// A tone at the rate the monitor is recorded at, loud enough to stand clear of silence.
 QByteArray tone(double hertz, int milliseconds)
 {
-    const int samples = kRate * milliseconds / 1000;
-    QByteArray data(samples * 2, Qt::Uninitialized);
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * hertz * i / kRate)),
-                                data.data() + 2 * i);
-    QByteArray out;
-    auto u32 = [&](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        out.append(b, 4);
-    };
-    auto u16 = [&](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        out.append(b, 2);
-    };
-    out += "RIFF";
-    u32(36 + data.size());
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(kRate);
-    u32(kRate * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(data.size());
-    out += data;
-    return out;
+    return fixture::wav(milliseconds, hertz, kRate, 12000);
 }
 
 // Whether Qt Multimedia is mapped into this process.

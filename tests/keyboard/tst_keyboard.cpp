@@ -31,8 +31,7 @@ struct Window : TestWindow {
         data.viewers();
         data.text(QStringLiteral("data/plh.dat"), {QStringLiteral("Помощь")});
         data.text(QStringLiteral("data/1t.dat"), {QStringLiteral("О программе")});
-        if (const QString error = start({}, true); !error.isEmpty())
-            qFatal("start-up failed: %s", qPrintable(error));
+        mustStart();
     }
 
     // The view shown, by what is on screen.
@@ -55,11 +54,7 @@ struct Window : TestWindow {
 
     void open(const QString &view) const
     {
-        static const QHash<QString, const char *> buttons = {
-                {"search", "cdFind"}, {"options", "cdOptions"}, {"badges", "cdBadge"},
-                {"balls", "cdBall"},  {"help", "cdHelp"},       {"about", "cdAbout"}};
-        if (!view.isEmpty())
-            click(buttons.value(view));
+        TestWindow::open(view);
         QCOMPARE(this->view(), view);
     }
 

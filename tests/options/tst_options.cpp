@@ -20,6 +20,7 @@
 #include <memory>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,6 +122,29 @@ public:
 
 private:
     bool m_switched = false;
+};
+
+// While it lives, a file this process writes is cut short after a few bytes with an error and
+// the process lives on, as on a full disk.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit small = m_saved;
+        small.rlim_cur = 5;
+        m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved{};
+    bool m_set = false;
 };
 
 } // namespace
@@ -428,18 +452,14 @@ void TestOptions::okFailures()
     w.get<QRadioButton>("SortNum")->setChecked(true);
     w.platform.clearWindow();
 
-    rlimit saved{};
-    if (fault == "size limit") {
-        // As on a full disk: the write is cut short with an error and the process lives on.
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 5;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fault == "size limit") {
+            limit.emplace();
+            QVERIFY(limit->isSet());
+        }
+        w.click("cdOk");
     }
-    w.click("cdOk");
-    if (fault == "size limit")
-        setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(w.settings(), before);
     QCOMPARE(w.platform.messages.size(), 1);
@@ -540,7 +560,6 @@ void TestOptions::readOnlyCopy()
             chmod(QFile::encodeName(dataFile).constData(), 0444);
     }
 
-    rlimit saved{};
     {
         // A writable folder needs no other user: root and the developer both write it.
         std::unique_ptr<OrdinaryUser> user;
@@ -555,16 +574,12 @@ void TestOptions::readOnlyCopy()
         w.open();
         w.click("chWindow1");
         w.platform.clearWindow();
+        std::optional<FileSizeLimit> limit;
         if (diskFull) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit small = saved;
-            small.rlim_cur = 5;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            limit.emplace();
+            QVERIFY(limit->isSet());
         }
         w.click("cdOk");
-        if (diskFull)
-            setrlimit(RLIMIT_FSIZE, &saved);
     }
     OrdinaryUser::writable(dataFolder);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));

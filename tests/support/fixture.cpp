@@ -202,13 +202,12 @@ void DataFolder::viewers()
     }
 }
 
-QByteArray wav(int milliseconds)
+QByteArray wav(int milliseconds, double hertz, int rate, int amplitude)
 {
-    const int rate = 8000;
     const int samples = rate * milliseconds / 1000;
     QByteArray data(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate)),
+        qToLittleEndian<qint16>(qint16(amplitude * std::sin(2 * M_PI * hertz * i / rate)),
                                 data.data() + 2 * i);
     QByteArray out;
     auto u32 = [&](quint32 v) {

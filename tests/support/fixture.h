@@ -53,7 +53,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-// A valid WAV file of a short tone.
-QByteArray wav(int milliseconds = 200);
+// A valid WAV file of a tone: 16-bit mono PCM, `hertz` at `rate` samples a second.
+QByteArray wav(int milliseconds = 200, double hertz = 440, int rate = 8000, int amplitude = 8000);
 
 } // namespace fixture

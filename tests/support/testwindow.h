@@ -8,6 +8,7 @@
 #include "recorder.h"
 #include "ui/widgets.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -58,12 +59,28 @@ struct TestWindow {
     {
         return box(checkBox)->picture().cacheKey() == box("ch1")->picture().cacheKey();
     }
+    // Start-up on the own data folder, shown and activated, for tests that cannot go on
+    // without it.
+    void mustStart()
+    {
+        if (const QString error = start({}, true); !error.isEmpty())
+            qFatal("start-up failed: %s", qPrintable(error));
+    }
     // The standard data with the two settings lines, started and activated.
     void startWithSettings(const QString &framed, const QString &onTop)
     {
         data.standard();
         data.text(QStringLiteral("data/iniopt.dat"), {framed, onTop});
-        if (const QString error = start({}, true); !error.isEmpty())
-            qFatal("start-up failed: %s", qPrintable(error));
+        mustStart();
+    }
+    // Opens a side view by the button that opens it: "search", "options", "badges", "balls",
+    // "help" or "about"; an empty name stays on the main view.
+    void open(const QString &view) const
+    {
+        static const QHash<QString, const char *> buttons = {
+                {"search", "cdFind"}, {"options", "cdOptions"}, {"badges", "cdBadge"},
+                {"balls", "cdBall"},  {"help", "cdHelp"},       {"about", "cdAbout"}};
+        if (!view.isEmpty())
+            click(buttons.value(view));
     }
 };

@@ -29,8 +29,7 @@ struct Window : TestWindow {
     {
         data.standard();
         data.viewers();
-        if (const QString error = start({}, true); !error.isEmpty())
-            qFatal("start-up failed: %s", qPrintable(error));
+        mustStart();
     }
 };
 
