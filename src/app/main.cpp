@@ -15,10 +15,13 @@ namespace {
 // desktop (Wayland's included) matches the window to its entry.
 const char kApplicationId[] = "com.example.Glimarium";
 
+// The sizes a window's frame, task bar and window switcher show; the desktop menu takes the larger
+// ones from the installed icon theme. Every size given here is decoded and handed to the window
+// system at start, so the large ones would only slow the start.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }
