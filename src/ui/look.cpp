@@ -153,15 +153,26 @@ QFont fitted(QFont font, const QStringList &texts, int room)
 {
     const auto fits = [&] {
         const QFontMetrics metrics(font);
+        // No character is wider than the font's widest (a pixel more for its rounding), so a
+        // text that short needs no shaping.
+        const int widest = metrics.maxWidth() + 1;
         for (const QString &text : texts)
-            if (metrics.horizontalAdvance(text) > room)
+            if (text.size() * widest > room && metrics.horizontalAdvance(text) > room)
                 return false;
         return true;
     };
-    for (double spacing = -0.25; !fits() && spacing >= -1.0; spacing -= 0.25)
+    if (fits())
+        return font;
+    for (double spacing = -0.25; spacing >= -1.0; spacing -= 0.25) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    for (int stretch = 95; !fits() && stretch >= 80; stretch -= 5)
+        if (fits())
+            return font;
+    }
+    for (int stretch = 95; stretch >= 80; stretch -= 5) {
         font.setStretch(stretch);
+        if (fits())
+            return font;
+    }
     return font;
 }
 
