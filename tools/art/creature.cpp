@@ -469,14 +469,15 @@ const QStringList &bodyPoses()
 const QStringList &bodyFeatures()
 {
     static const QStringList features = {
-            "horns",       "antlers",   "trunk",    "shell",    "claws",     "bigclaw", "mane",
-            "shaggy",      "longears",  "whiskers", "fins",     "veil",      "petals",  "spikes",
-            "crest",       "beak",      "tusks",    "antennae", "stinger",   "leaves",  "flowers",
-            "oneeye",      "glow",      "tail",     "longtail", "bushytail", "scales",  "feathers",
-            "plates",      "hood",      "beard",    "mask",     "stripes",   "spots",   "smooth",
-            "longlegs",    "spread",    "hanging",  "web",      "pearl",     "heart",   "blind",
-            "pouches",     "cloud",     "umbels",   "drill",    "cap",       "stump",   "flakes",
-            "breastplate", "bandedbeak"};
+            "horns",       "antlers",    "trunk",    "shell",    "claws",     "bigclaw", "mane",
+            "shaggy",      "longears",   "whiskers", "fins",     "veil",      "petals",  "spikes",
+            "crest",       "beak",       "tusks",    "antennae", "stinger",   "leaves",  "flowers",
+            "oneeye",      "glow",       "tail",     "longtail", "bushytail", "scales",  "feathers",
+            "plates",      "hood",       "beard",    "mask",     "stripes",   "spots",   "smooth",
+            "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
+            "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
+            "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
+            "lichen"};
     return features;
 }
 
