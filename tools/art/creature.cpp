@@ -182,6 +182,24 @@ void drawNamedDetails(QPainter &p, const Style &st, Figure &fig)
         const QColor red(0xF0607A);
         fillShaded(p, heart, withAlpha(red, 200), withAlpha(darken(red, 0.4), 200), st.pen * 0.7);
     }
+    if (st.has("smoke")) {
+        // A crest of grey smoke curling up from the crown: puffs that swell and drift back
+        // as they rise, the higher ones drawn first so each lower puff sits in front.
+        const QColor smoke(0x8E8E96);
+        QVector<QPointF> centres;
+        QPointF c = fig.top + QPointF(0, 4);
+        for (int k = 0; k < 6; ++k) {
+            centres.append(c);
+            c += QPointF(k % 2 ? 10 : -14, -(9 + k * 2.6) * 1.05);
+        }
+        for (int k = 5; k >= 0; --k) {
+            const double rad = 9 + k * 2.6;
+            const QPainterPath puff = ellipsePath(centres[k], rad * 1.1, rad);
+            fillShaded(p, puff, withAlpha(lighten(smoke, 0.06 * k), 245 - k * 10),
+                       darken(smoke, 0.4), st.pen * 0.7);
+            fig.add(puff);
+        }
+    }
     if (st.has("pouches") && fig.headR > 0) {
         const double R = fig.headR;
         for (int side = 0; side < 2; ++side) {
@@ -469,14 +487,15 @@ const QStringList &bodyPoses()
 const QStringList &bodyFeatures()
 {
     static const QStringList features = {
-            "horns",       "antlers",   "trunk",    "shell",    "claws",     "bigclaw", "mane",
-            "shaggy",      "longears",  "whiskers", "fins",     "veil",      "petals",  "spikes",
-            "crest",       "beak",      "tusks",    "antennae", "stinger",   "leaves",  "flowers",
-            "oneeye",      "glow",      "tail",     "longtail", "bushytail", "scales",  "feathers",
-            "plates",      "hood",      "beard",    "mask",     "stripes",   "spots",   "smooth",
-            "longlegs",    "spread",    "hanging",  "web",      "pearl",     "heart",   "blind",
-            "pouches",     "cloud",     "umbels",   "drill",    "cap",       "stump",   "flakes",
-            "breastplate", "bandedbeak"};
+            "horns",       "antlers",    "trunk",    "shell",    "claws",     "bigclaw", "mane",
+            "shaggy",      "longears",   "whiskers", "fins",     "veil",      "petals",  "spikes",
+            "crest",       "beak",       "tusks",    "antennae", "stinger",   "leaves",  "flowers",
+            "oneeye",      "glow",       "tail",     "longtail", "bushytail", "scales",  "feathers",
+            "plates",      "hood",       "beard",    "mask",     "stripes",   "spots",   "smooth",
+            "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
+            "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
+            "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
+            "lichen",      "smoke"};
     return features;
 }
 

@@ -514,6 +514,18 @@ Figure drawSerpent(QPainter &p, Style &st)
     drawBackFeatures(p, st, fig, fig.back, QPointF(0, -1), maxW * 0.7);
     drawWings(p, st, fig, fig.back.isEmpty() ? end : fig.back[fig.back.size() / 2], 70, false,
               true);
+    if (st.has("headspots")) {
+        // Two bright patches on the neck just behind the head, one above the other.
+        const QColor spot = st.accent == st.main ? QColor(0xFFD23A) : st.accent;
+        const QPointF n(-d.y(), d.x());
+        const QPointF at = hc - d * R * 1.05;
+        p.save();
+        p.setClipPath(whole);
+        for (int k = -1; k <= 1; k += 2)
+            fillFlat(p, ellipsePath(at + n * (k * maxW * 0.32), R * 0.5, R * 0.36), spot,
+                     darken(spot, 0.45), 1.2);
+        p.restore();
+    }
     int snout = headKind == 2 ? 1 : 0;
     drawSideHead(p, st, fig, hc, R, headKind == 1 ? 1 : 0, snout);
     if (st.mouth == 3) { // a forked tongue instead of the little o
@@ -1339,6 +1351,64 @@ Figure drawPlant(QPainter &p, Style &st)
         fig.tailTip = QPointF(110 + w * 0.5 + 16, G - h * 0.6);
         fig.back = {top + QPointF(-w * 0.3, 16), top + QPointF(w * 0.3, 18)};
         fig.feet = {QPointF(100, G), QPointF(120, G)};
+        return fig;
+    }
+
+    if (st.has("lichen")) { // grey locks of lichen hanging from a spruce bough
+        const double y0 = r.range(44, 52);
+        QPainterPath bough;
+        bough.moveTo(-6, y0 - 8);
+        bough.quadTo(110, y0 + 10, 226, y0 - 2);
+        const QColor bark(0x6A4A30), needle(0x2E5A34);
+        // Needles first so the bough lies over their roots.
+        p.setPen(roundPen(needle, 2.4));
+        Rng n = st.mark.fork(31);
+        for (int i = 0; i < 44; ++i) {
+            const double t = i / 43.0;
+            const QPointF at = bough.pointAtPercent(t);
+            const double up = i % 2 ? -1 : 1;
+            const double len = n.range(9, 14);
+            p.drawLine(at, at + QPointF(len * 0.55, up * len * 0.8));
+        }
+        tube(p, bough, bark, darken(bark, 0.5), 9, st.pen);
+        fig.add(QPainterPath(bough).united(ellipsePath(QPointF(110, y0), 110, 16)));
+        // The strands fall in a curtain of uneven lengths, longest in the middle.
+        const QColor lichen = lighten(st.main, 0.35);
+        Rng m = st.mark.fork(32);
+        for (int i = 0; i < 15; ++i) {
+            const double x = 52 + i * 8.3 + m.range(-2, 2);
+            const QPointF from = bough.pointAtPercent(x / 220.0) + QPointF(0, 2);
+            const double len = 90 + (7 - std::abs(i - 7)) * 9 + m.range(-10, 10);
+            QPainterPath strand;
+            strand.moveTo(from);
+            strand.cubicTo(from + QPointF(m.range(-8, 8), len * 0.35),
+                           from + QPointF(m.range(-10, 10), len * 0.7),
+                           from + QPointF(m.range(-6, 6), len));
+            tube(p, strand, i % 2 ? lichen : darken(lichen, 0.1), darken(st.main, 0.35),
+                 m.range(4.5, 6.5), 1.0);
+            // A short fork partway down each lock.
+            const QPointF mid = strand.pointAtPercent(0.6);
+            QPainterPath fork;
+            fork.moveTo(mid);
+            fork.quadTo(mid + QPointF((i % 2 ? 6 : -6), 8), mid + QPointF((i % 2 ? 8 : -8), 20));
+            tube(p, fork, lichen, darken(st.main, 0.35), 3.5, 0.9);
+            fig.add(ellipsePath(from + QPointF(0, len / 2), 8, len / 2));
+        }
+        // The tangle at the top where the face peers out.
+        const QPointF fc(110, y0 + 42);
+        const QPainterPath clump = shaggyOutline(ellipsePath(fc, 40, 32), 7, 16);
+        fillShaded(p, clump, lichen, darken(st.main, 0.35), st.pen);
+        fig.add(clump);
+        fig.body = clump;
+        drawEyes(p, st, fc + QPointF(12, -2), fc + QPointF(-12, -2), 7);
+        drawMouth(p, st, fc + QPointF(0, 14), 12);
+        fig.top = QPointF(110, y0 - 16);
+        fig.mouth = fc + QPointF(0, 14);
+        fig.head = fc;
+        fig.headR = 32;
+        fig.tailTip = QPointF(170, y0 + 100);
+        fig.back = {QPointF(70, y0 + 4), QPointF(150, y0 + 4)};
+        fig.floating = true;
         return fig;
     }
 

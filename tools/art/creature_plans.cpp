@@ -62,6 +62,29 @@ void drawPaw(QPainter &p, const Style &st, Figure &fig, const QPointF &foot, dou
     fig.add(paw);
 }
 
+// A digger's front paw: a broad spade turned forward with long claws of a steely sheen, for a
+// creature that shovels earth.
+void drawShovelPaw(QPainter &p, const Style &st, Figure &fig, const QPointF &foot, double w,
+                   const QColor &fill)
+{
+    const QPainterPath palm =
+            smoothClosed({foot + QPointF(-w * 0.5, -w * 1.1), foot + QPointF(w * 0.6, -w * 1.3),
+                          foot + QPointF(w * 1.25, -w * 0.6), foot + QPointF(w * 1.1, 0),
+                          foot + QPointF(-w * 0.55, 0)},
+                         0.35);
+    fillShaded(p, palm, fill, st.outline, st.pen);
+    fig.add(palm);
+    const QColor steel(0xB8C2CC);
+    for (int k = 0; k < 4; ++k) {
+        const QPointF base = foot + QPointF(w * (0.95 + k * 0.06), -w * (1.05 - k * 0.32));
+        const QPointF tip = base + QPointF(w * 0.95, w * (0.1 + k * 0.08));
+        const QPainterPath claw =
+                polygonPath({base + QPointF(0, -w * 0.17), tip, base + QPointF(0, w * 0.17)});
+        fillShaded(p, claw, steel, QColor(0x4A5460), 1.1);
+        fig.add(claw);
+    }
+}
+
 // Draws a body part, its coat, its markings and outline.
 void drawTorso(QPainter &p, Style &st, const QPainterPath &torso, bool marks)
 {
@@ -282,7 +305,10 @@ Figure drawBeast(QPainter &p, Style &st)
                 maybeShaggy(st, limb({hip, knee, foot + QPointF(0, -legW * 0.4)}, wTop, wFoot), 3);
         fillShaded(p, leg, fill, st.outline, st.pen);
         fig.add(leg);
-        drawPaw(p, st, fig, foot, legW * (hoofed ? 0.8 : 1.0), hoofed, fill);
+        if (front && !hoofed && st.has("shovels"))
+            drawShovelPaw(p, st, fig, foot, legW * 1.4, fill);
+        else
+            drawPaw(p, st, fig, foot, legW * (hoofed ? 0.8 : 1.0), hoofed, fill);
         if (!farLeg)
             fig.feet.append(foot);
     };
@@ -872,6 +898,9 @@ Figure drawBug(QPainter &p, Style &st)
         l.lineTo(foot);
         tube(p, l, farLeg ? darken(legColour, 0.15) : legColour, legLine, 4.2, 1.2);
         fig.add(QPainterPath(l).united(ellipsePath(foot, 3, 3)));
+        if (i == pairs - 1 && !flying && st.has("shovels"))
+            drawShovelPaw(p, st, fig, foot + QPointF(-6, 0), 17,
+                          farLeg ? darken(legColour, 0.15) : legColour);
         if (!farLeg)
             fig.feet.append(foot);
     };
@@ -880,11 +909,16 @@ Figure drawBug(QPainter &p, Style &st)
     // Scaled wings are a moth's broad sails, much wider than a fly's.
     const double mothSpan = flying && st.has("scales") ? 1.5 : 1.0;
     const QPointF wingRoot = beetle ? abdomen + QPointF(10, -abH * 0.6) : thorax + QPointF(-6, -12);
+    // Wing cases thrown up from their hinge at the thorax, the thin wings unfolding beneath.
+    const bool raisedCases = beetle && !flying && st.has("raised");
+    const QPointF hinge = abdomen + QPointF(abW * 0.45, -abH * 0.35);
     if (!beetle || flying) {
         Style wingStyle = st;
         wingStyle.wings = st.wings;
         drawWings(p, wingStyle, fig, wingRoot, beetle ? 70 : 78 * mothSpan, true,
                   flying || !beetle);
+    } else if (raisedCases) {
+        drawWings(p, st, fig, hinge + QPointF(-8, -6), 84, true, true);
     }
     fig.tailTip = abdomen + QPointF(-abW * 0.5, 0);
     if (st.has("stinger"))
@@ -902,6 +936,27 @@ Figure drawBug(QPainter &p, Style &st)
     } else {
         ab = ellipsePath(abdomen, abW * 0.5, abH * 0.5, -10);
     }
+    QTransform lift;
+    if (raisedCases) {
+        // The soft ringed body left bare under the lifted cases.
+        const QPainterPath soft =
+                ellipsePath(abdomen + QPointF(0, abH * 0.05), abW * 0.5, abH * 0.36, -4);
+        const QColor under = mix(st.main, st.belly, 0.45);
+        fillShaded(p, soft, under, st.outline, st.pen);
+        p.save();
+        p.setClipPath(soft);
+        p.setPen(roundPen(withAlpha(st.outline, 170), 1.5));
+        for (int k = -2; k <= 2; ++k)
+            p.drawLine(abdomen + QPointF(k * abW * 0.15, -abH * 0.4),
+                       abdomen + QPointF(k * abW * 0.15 - 3, abH * 0.45));
+        p.restore();
+        fig.add(soft);
+        lift.translate(hinge.x(), hinge.y());
+        lift.rotate(42);
+        lift.translate(-hinge.x(), -hinge.y());
+    }
+    p.save();
+    p.setTransform(lift, true);
     fillShaded(p, ab, st.main, st.outline, 0);
     p.save();
     p.setClipPath(ab);
@@ -938,6 +993,8 @@ Figure drawBug(QPainter &p, Style &st)
     p.setBrush(Qt::NoBrush);
     p.setPen(roundPen(st.outline, st.pen));
     p.drawPath(ab);
+    p.restore();
+    ab = lift.map(ab);
     fig.add(ab);
     fig.body = ab;
     // Thorax.
@@ -1225,6 +1282,36 @@ Figure drawCrab(QPainter &p, Style &st)
     shell.cubicTo(c + QPointF(W * 0.55, H * 0.7), c + QPointF(-W * 0.55, H * 0.7),
                   c + QPointF(-W * 0.7, H * 0.1));
     shell.closeSubpath();
+    if (st.has("dune")) {
+        // A sand dune riding on the back: a long gentle windward slope and a steep lee face,
+        // its foot hidden under the shell's rim.
+        const QPainterPath dune =
+                smoothClosed({c + QPointF(-W * 0.85, -H * 0.1), c + QPointF(-W * 0.6, -H * 0.75),
+                              c + QPointF(-W * 0.25, -H * 1.4), c + QPointF(W * 0.1, -H * 1.75),
+                              c + QPointF(W * 0.36, -H * 1.55), c + QPointF(W * 0.6, -H * 0.8),
+                              c + QPointF(W * 0.78, -H * 0.15), c + QPointF(0, H * 0.1)},
+                             0.5);
+        const QColor sand(0xE0B860);
+        fillShaded(p, dune, sand, darken(sand, 0.5), st.pen);
+        p.save();
+        p.setClipPath(dune);
+        p.setPen(roundPen(withAlpha(darken(sand, 0.35), 190), 1.6));
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < 4; ++k) {
+            QPainterPath ripple;
+            const QPointF a = c + QPointF(-W * 0.7 + k * W * 0.18, -H * (0.4 + k * 0.3));
+            ripple.moveTo(a);
+            ripple.quadTo(a + QPointF(W * 0.12, -H * 0.12), a + QPointF(W * 0.26, -H * 0.02));
+            p.drawPath(ripple);
+        }
+        // The lee face lies in shade.
+        fillFlat(p,
+                 polygonPath({c + QPointF(W * 0.1, -H * 1.9), c + QPointF(W * 0.9, -H * 0.1),
+                              c + QPointF(W * 0.2, -H * 0.1)}),
+                 withAlpha(darken(sand, 0.3), 110), Qt::transparent, 0);
+        p.restore();
+        fig.add(dune);
+    }
     // Eyes on stalks.
     for (int k = -1; k <= 1; k += 2) {
         if (st.eyeCount == 1 && k < 0)
@@ -1255,7 +1342,7 @@ Figure drawCrab(QPainter &p, Style &st)
     st.mouth = 0;
     drawMouth(p, st, c + QPointF(0, H * 0.18), 20);
     drawCheeks(p, st, c + QPointF(W * 0.32, H * 0.1), c + QPointF(-W * 0.32, H * 0.1), 6);
-    fig.top = c + QPointF(0, -H * 0.65 - 30);
+    fig.top = c + QPointF(0, -H * (st.has("dune") ? 1.75 : 0.65) - 30);
     fig.mouth = c + QPointF(0, H * 0.18);
     fig.head = c + QPointF(0, -H * 0.2);
     fig.headR = H * 0.5;
@@ -1539,9 +1626,10 @@ Figure drawShrub(QPainter &p, Style &st)
     const double G = kGround;
     // A round bush, or a small tree with its crown on a trunk; a floating one stands on an islet.
     const bool islet = st.isPose("floating") || st.isPose("swimming");
-    const bool tree = islet || (st.legs <= 0 && st.detail.fork(45).chance(0.5));
+    const bool cleft = !islet && st.has("cleft");
+    const bool tree = islet || (!cleft && st.legs <= 0 && st.detail.fork(45).chance(0.5));
     const double groundY = islet ? G - 16 : G;
-    const QPointF c(110, tree ? groundY - 112 : G - 84);
+    const QPointF c(110, tree ? groundY - 112 : cleft ? G - 96 : G - 84);
     const QColor leaf = st.main.hueF() > 0.15 && st.main.hueF() < 0.5 ? st.main : st.leaf;
     if (islet) {
         const QPainterPath isle =
@@ -1553,7 +1641,9 @@ Figure drawShrub(QPainter &p, Style &st)
             p.drawLine(QPointF(26 + k * 10, G + 4 + k * 6), QPointF(194 - k * 10, G + 4 + k * 6));
         fig.add(isle);
     }
-    if (st.legs <= 0) {
+    if (cleft) {
+        // Rooted in a crack: the rock is drawn over the tuft's foot below.
+    } else if (st.legs <= 0) {
         const double w = tree ? 9 : 10;
         QPainterPath trunk = polygonPath(
                 {QPointF(110 - w - 2, groundY - 10), QPointF(110 - w * 0.6, c.y() + 30),
@@ -1611,6 +1701,42 @@ Figure drawShrub(QPainter &p, Style &st)
             fillShaded(p, polygonPath({polar(b, 5, a - 90), polar(b, 14, a), polar(b, 5, a + 90)}),
                        st.horn, darken(st.horn, 0.45), 1.2);
         }
+    if (cleft) {
+        // Two slabs of pale rock with a dark crack between them where the tuft is rooted.
+        const QColor rock(0xD8D4C8);
+        for (int side = -1; side <= 1; side += 2) {
+            const QPainterPath slab = smoothClosed(
+                    {QPointF(110 + side * 4, G - 36), QPointF(110 + side * 30, G - 50),
+                     QPointF(110 + side * 72, G - 40), QPointF(110 + side * 88, G - 12),
+                     QPointF(110 + side * 84, G), QPointF(110 + side * 2, G)},
+                    0.25);
+            fillShaded(p, slab, rock, darken(rock, 0.55), st.pen);
+            fig.add(slab);
+        }
+        fillFlat(p,
+                 polygonPath({QPointF(104, G - 38), QPointF(116, G - 38), QPointF(111, G - 2),
+                              QPointF(109, G - 2)}),
+                 QColor(0x3A3630), QColor(0x3A3630), 1.0);
+        p.setPen(roundPen(withAlpha(darken(rock, 0.4), 180), 1.5));
+        p.drawLine(QPointF(52, G - 30), QPointF(66, G - 18));
+        p.drawLine(QPointF(160, G - 34), QPointF(150, G - 20));
+    }
+    if (st.has("beard")) {
+        // A beard of moss hanging from under the crown all the way to the ground.
+        const QColor moss = mix(leaf, QColor(0x7A8A50), 0.6);
+        Rng m = st.mark.fork(21);
+        for (int i = 0; i < 13; ++i) {
+            const double x = c.x() - 42 + i * 7 + m.range(-2, 2);
+            const QPointF from(x, c.y() + 30 - std::abs(i - 6) * 1.5);
+            QPainterPath strand;
+            strand.moveTo(from);
+            strand.cubicTo(from + QPointF(m.range(-6, 6), (G - from.y()) * 0.35),
+                           QPointF(x + m.range(-8, 8), G - (G - from.y()) * 0.3),
+                           QPointF(x + m.range(-5, 5), G - 2 - m.range(0, 6)));
+            tube(p, strand, i % 2 ? moss : darken(moss, 0.15), outlineOf(moss), m.range(5, 7), 1.0);
+            fig.add(ellipsePath(QPointF(x, (from.y() + G) / 2), 5, (G - from.y()) / 2));
+        }
+    }
     const QPointF fc = c + QPointF(6, 6);
     const QPainterPath face = ellipsePath(fc, 30, 26);
     fillShaded(p, face, lighten(leaf, 0.35), outlineOf(leaf), st.pen * 0.8);
