@@ -596,11 +596,10 @@ void TestBuilder::shippedWorld()
     const QImage arrow = QImage::fromData(pack.find("UD.dat")->bytes);
     for (const QPoint corner : {QPoint(0, 0), QPoint(9, 0), QPoint(0, 10), QPoint(9, 10)})
         QVERIFY2(qRed(arrow.pixel(corner)) < 48, qPrintable(QColor(arrow.pixel(corner)).name()));
-    // Each but the arrows' face has a sibling for dense screens, drawn at twice its size.
-    for (const char *f : {"l1", "l2", "l3", "glmlogo", "glmlogo2", "gball", "ppka", "logqvx"})
+    // Each has a sibling for dense screens, drawn at twice its size.
+    for (const char *f : {"l1", "l2", "l3", "glmlogo", "glmlogo2", "gball", "ppka", "UD", "logqvx"})
         QCOMPARE(picture(QLatin1String(f) + QStringLiteral("@2x.dat")),
                  picture(QLatin1String(f) + QStringLiteral(".dat")) * 2);
-    QVERIFY(!pack.find("UD@2x.dat"));
     const QByteArray cur = pack.find("cur.dat")->bytes;
     QCOMPARE(qFromLittleEndian<quint16>(cur.constData() + 2), quint16(2));
     QVERIFY(!QImage::fromData(cur, "CUR").isNull());

@@ -56,7 +56,7 @@ QImage titleLogo(int scale = 1);    // 188 x 66  ("Glimarium" lettering)
 QImage largeLogo(int scale = 1);    // 340 x 240 ("Glimarium" lettering, big)
 QImage ballIcon(int scale = 1);     // 23 x 23
 QImage sideOrnament(int scale = 1); // 20 x 38   (ppka)
-QImage arrowFace();                 // 10 x 11   (face of the scroll buttons)
+QImage arrowFace(int scale = 1);    // 10 x 11   (face of the scroll buttons)
 QImage aboutLogo(int scale = 1);    // 235 x 246
 QByteArray cursorFile();            // a Windows .cur file, 32 x 32, hot spot at the pointer's tip
 

@@ -371,10 +371,10 @@ QImage sideOrnament(int scale)
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage arrowFace()
+QImage arrowFace(int scale)
 {
     // The scroll buttons sit on the black panels: the corners the rounding leaves are black too.
-    QImage img = blankImage(10, 11, Qt::black);
+    QImage img = canvas(10, 11, Qt::black, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient g(0, 0, 0, 11);

@@ -672,7 +672,7 @@ Pack planPack(const World &world, QStringList *errors)
                 [&](qreal scale) { return art::regionPicture(region, scale); });
 
     // The window's fixed pictures, each also drawn at twice the size under NAME@2x, which a
-    // dense screen shows in its place. The scroll arrows' face and the pointer have none.
+    // dense screen shows in its place. The pointer has none.
     for (const int scale : {1, 2}) {
         const QString dense = scale == 1 ? QString() : QStringLiteral("@2x");
         const auto fixedPicture = [&](const char *name, const QImage &image) {
@@ -685,8 +685,7 @@ Pack planPack(const World &world, QStringList *errors)
         fixedPicture("glmlogo2", largeLogoOnWhite(scale));
         fixedPicture("gball", art::ballIcon(scale));
         fixedPicture("ppka", art::sideOrnament(scale));
-        if (scale == 1)
-            fixedPicture("UD", art::arrowFace());
+        fixedPicture("UD", art::arrowFace(scale));
         fixedPicture("logqvx", art::aboutLogo(scale));
     }
     add(QStringLiteral("cur.dat"), art::cursorFile());
