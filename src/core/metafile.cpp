@@ -249,6 +249,21 @@ public:
     QTransform base() const { return m_base; }
     qint64 maxPixels() const { return m_maxPixels; }
 
+    // Makes a pen, brush or font of the object table the current one; an empty or missing slot
+    // changes nothing.
+    void selectObject(size_t index)
+    {
+        if (index >= objects.size())
+            return;
+        const GdiObject &o = objects[index];
+        if (o.kind == GdiObject::Kind::Pen)
+            dc.pen = o.pen;
+        else if (o.kind == GdiObject::Kind::Brush)
+            dc.brush = o.brush;
+        else if (o.kind == GdiObject::Kind::Font)
+            dc.font = o.font;
+    }
+
     void setWindowExt(qreal x, qreal y)
     {
         if (x != 0 && y != 0 && finite(x) && finite(y))
@@ -967,18 +982,7 @@ private:
         m_c.objects[index] = GdiObject();
         m_firstFree = qMin(m_firstFree, index);
     }
-    void select(size_t index)
-    {
-        if (index >= m_c.objects.size())
-            return;
-        const GdiObject &o = m_c.objects[index];
-        if (o.kind == GdiObject::Kind::Pen)
-            m_c.dc.pen = o.pen;
-        else if (o.kind == GdiObject::Kind::Brush)
-            m_c.dc.brush = o.brush;
-        else if (o.kind == GdiObject::Kind::Font)
-            m_c.dc.font = o.font;
-    }
+    void select(size_t index) { m_c.selectObject(index); }
 
     Canvas &m_c;
     size_t m_firstFree = 0;
@@ -1491,15 +1495,7 @@ private:
                 m_c.dc.font = Font();
             return;
         }
-        if (index >= m_c.objects.size())
-            return;
-        const GdiObject &o = m_c.objects[index];
-        if (o.kind == GdiObject::Kind::Pen)
-            m_c.dc.pen = o.pen;
-        else if (o.kind == GdiObject::Kind::Brush)
-            m_c.dc.brush = o.brush;
-        else if (o.kind == GdiObject::Kind::Font)
-            m_c.dc.font = o.font;
+        m_c.selectObject(index);
     }
 
     Canvas &m_c;
