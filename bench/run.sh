@@ -94,6 +94,5 @@ heading "Actions to the screen, through the event loop, ms"
 heading "Growth with the size of the help page, ms"
 for size in 1K:1024 100K:102400 1M:1048576 8M:8388608; do
     page "${size#*:}"
-    n=11 && [[ ${size%%:*} == 8M ]] && n=3
-    "$build/bench/glimsteps" "$pages" --label "help page (plh.dat) of ${size%%:*}B" --page "$n" 5
+    "$build/bench/glimsteps" "$pages" --label "help page (plh.dat) of ${size%%:*}B" --page 11 5
 done

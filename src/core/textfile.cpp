@@ -160,49 +160,63 @@ const QString &windows1251Table()
 
 } // namespace
 
-WholeText readWholeText(const QString &path)
+PageTextReader::PageTextReader(const QString &path) : m_file(path), m_path(path)
 {
-    WholeText result;
-    QFile file(path);
-    if (result.error = openForReading(file, path); !result.error.isEmpty())
-        return result;
-    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
-    if (bytes.size() > kMaxTextFileBytes) {
-        result.error = tooLarge(path);
-        return result;
+    m_error = openForReading(m_file, path);
+    m_atEnd = !m_error.isEmpty();
+}
+
+bool PageTextReader::readMore(qint64 bytes, QString *text)
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (m_atEnd)
+        return true;
+    QByteArray piece = m_file.read(bytes);
+    if (m_file.error() != QFileDevice::NoError) {
+        m_error = QStringLiteral("%1: read error (%2)").arg(m_path, m_file.errorString());
+        return false;
     }
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("%1: read error (%2)").arg(path, file.errorString());
-        return result;
-    }
-    const QString &table = windows1251Table();
-    if (table.isEmpty()) { // no table: the lines one by one, as readTextLines reads them
-        for (const QByteArray &line : splitLines(bytes))
-            result.text += decode1251(line) + QStringLiteral("\r\n");
-        return result;
+    m_read += piece.size();
+    m_atEnd = piece.size() < bytes || m_file.atEnd();
+    piece.prepend(m_carried);
+    m_carried.clear();
+    if (!m_atEnd) {
+        // A CR last may be the first half of a CR LF, so the piece ends before it too.
+        qsizetype keep = piece.size();
+        while (keep > 0 && piece.at(keep - 1) != '\n'
+               && (piece.at(keep - 1) != '\r' || keep == piece.size()))
+            --keep;
+        m_carried = piece.mid(keep);
+        piece.truncate(keep);
     }
 
-    // A line ends at CR LF, LF or a bare CR; each end becomes CR LF, and a last line without
-    // an end gets one. The length is counted first, so that the text is made in one piece.
-    const auto *in = reinterpret_cast<const uchar *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    // Each LF alone gets a CR before it, each CR alone an LF after it. Without a branch, so
-    // that the compiler counts many bytes at once: a page may be megabytes.
+    // Each LF alone gets a CR before it, each CR alone an LF after it, a last line without an
+    // end gets both; the length is counted first, so that the text grows once.
+    const QString &table = windows1251Table();
+    QString decoded;
+    if (table.isEmpty()) {
+        decoded = decode1251(piece);
+        if (decoded.size() != piece.size())
+            decoded = QString::fromLatin1(piece);
+    }
+    const auto *in = reinterpret_cast<const uchar *>(piece.constData());
+    const qsizetype n = piece.size();
+    const auto at = [&](qsizetype i) { return table.isEmpty() ? decoded.at(i) : table.at(in[i]); };
     qsizetype length = n;
-    if (n > 0)
-        length += qsizetype(in[0] == '\n') + qsizetype(in[n - 1] == '\r');
-    for (qsizetype i = 1; i < n; ++i)
-        length += (unsigned(in[i] == '\n') & unsigned(in[i - 1] != '\r'))
-                + (unsigned(in[i - 1] == '\r') & unsigned(in[i] != '\n'));
+    for (qsizetype i = 0; i < n; ++i) {
+        length += qsizetype(in[i] == '\n' && (i == 0 || in[i - 1] != '\r'))
+                + qsizetype(in[i] == '\r' && (i + 1 == n || in[i + 1] != '\n'));
+    }
     const bool lastLineOpen = n > 0 && in[n - 1] != '\r' && in[n - 1] != '\n';
-    result.text.resize(length + (lastLineOpen ? 2 : 0));
-    QChar *out = result.text.data();
-    const QChar *map = table.constData();
+    const qsizetype start = text->size();
+    text->resize(start + length + (lastLineOpen ? 2 : 0));
+    QChar *out = text->data() + start;
     for (qsizetype i = 0; i < n; ++i) {
         const uchar b = in[i];
         if (b == '\n' && (i == 0 || in[i - 1] != '\r'))
             *out++ = QLatin1Char('\r');
-        *out++ = map[b];
+        *out++ = at(i);
         if (b == '\r' && (i + 1 == n || in[i + 1] != '\n'))
             *out++ = QLatin1Char('\n');
     }
@@ -210,7 +224,7 @@ WholeText readWholeText(const QString &path)
         *out++ = QLatin1Char('\r');
         *out++ = QLatin1Char('\n');
     }
-    return result;
+    return true;
 }
 
 } // namespace glim

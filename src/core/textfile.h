@@ -3,6 +3,7 @@
 // CR LF, at LF or at a bare CR; a last line without an end still counts.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,8 @@ QString decode1251(const QByteArray &bytes);
 // single-byte form there.
 bool encode1251(const QString &text, QByteArray *out);
 
-// Largest text file the program reads at all; beyond it a file is refused, not read.
+// Most bytes the program reads of a text file: a file whose wanted lines lie beyond it is
+// refused, and a page shows at most this much of its file.
 inline constexpr qint64 kMaxTextFileBytes = 8 * 1024 * 1024;
 
 struct TextLines {
@@ -29,18 +31,32 @@ struct TextLines {
 // gives the lines it has plus the error "input past end of file".
 TextLines readTextLines(const QString &path, int count);
 
-} // namespace glim
+// A page file read from its beginning a piece at a time, as a page shows it: every line
+// followed by CR LF, a last line without an end included. A page of a long file stops reading
+// once it holds what it can show, so that opening it costs the same for any length.
+class PageTextReader
+{
+public:
+    explicit PageTextReader(const QString &path);
 
-namespace glim {
+    // Empty while the file reads; else names the file and the fault.
+    const QString &error() const { return m_error; }
+    bool atEnd() const { return m_atEnd; }
+    // Bytes of the file read so far.
+    qint64 bytesRead() const { return m_read; }
 
-struct WholeText {
-    QString text;  // every line followed by CR LF
-    QString error; // empty when the file was read; else names the file and the fault
-    bool ok() const { return error.isEmpty(); }
+    // Appends the next `bytes` bytes of the file (fewer at its end), decoded, to `text`, as
+    // far as the last line end among them: a line cut by the piece comes whole with the next
+    // piece, and the rest of the file at its end. False once an error is set.
+    bool readMore(qint64 bytes, QString *text);
+
+private:
+    QFile m_file;
+    QString m_path;
+    QString m_error;
+    QByteArray m_carried; // the start of a line that the last piece cut
+    qint64 m_read = 0;
+    bool m_atEnd = false;
 };
-
-// The whole of a text file in one pass, as a page shows it: the lines readTextLines(path, -1)
-// gives, each followed by CR LF. A file that cannot be read whole gives an empty text.
-WholeText readWholeText(const QString &path);
 
 } // namespace glim

@@ -14,6 +14,13 @@
 
 namespace glim {
 
+namespace {
+
+// Bytes of a page file read at first: a page of the usual size comes in one piece.
+constexpr qint64 kFirstPiece = 64 * 1024;
+
+} // namespace
+
 PageView::PageView(Controls &controls, const DataDir &data, PageScroller &scroller,
                    PageDesign design)
     : SideView(controls), m_data(data), m_scroller(scroller), m_design(std::move(design))
@@ -49,11 +56,31 @@ void PageView::open()
     m_c.lblInfod->setText(QString());
     m_design.button->setText(backCaption());
 
+    // The file is read a piece at a time, each piece twice the last, until its lines fill
+    // the page to the bottom of its label: a line below it can never show, so the text read
+    // so far shows what the whole file would, and a long file opens as fast as a short one.
     // A file that cannot be read gives an empty page.
-    const WholeText file = readWholeText(m_data.path(m_design.file));
-    if (!file.ok())
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(file.error));
-    m_c.lblInfod->setText(file.text);
+    PageTextReader file(m_data.path(m_design.file));
+    QString text;
+    qint64 piece = kFirstPiece;
+    while (file.readMore(piece, &text) && !file.atEnd()) {
+        m_c.lblInfod->setText(text);
+        if (m_c.lblInfod->linesReachBottom())
+            break;
+        if (file.bytesRead() >= kMaxTextFileBytes) {
+            std::fprintf(stderr,
+                         "glimarium: %s: more than %lld bytes, of which the page shows the lines\n",
+                         qUtf8Printable(m_data.path(m_design.file)),
+                         static_cast<long long>(kMaxTextFileBytes));
+            break;
+        }
+        piece = qMin(2 * piece, kMaxTextFileBytes - file.bytesRead());
+    }
+    if (!file.error().isEmpty()) {
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(file.error()));
+        text.clear();
+    }
+    m_c.lblInfod->setText(text);
 
     m_scroller.reset(m_design.thumbHeight);
     m_design.logo->show();

@@ -1,7 +1,8 @@
 #pragma once
 // A text page of the information area (help or about): its button opens it and closes it
-// again. The text is read whole from its file at every opening, each line followed by CR LF, and
-// is scrolled by the page scroller; the page's logo is on show while it is open.
+// again. The text is read from its file at every opening, each line followed by CR LF (a long
+// file only as far as its lines fill the page's label), and is scrolled by the page scroller;
+// the page's logo is on show while it is open.
 
 #include "ui/sideview.h"
 

@@ -138,6 +138,62 @@ void Label::paintWhole()
                           foregroundRole());
 }
 
+// The paragraph layout of the text on show, made anew when the text or the width changed.
+Label::Paragraphs *Label::paragraphs()
+{
+    const QString shown = text();
+    const QRect area = contentsRect();
+    Paragraphs *p = m_paragraphs.get();
+    if (p && p->text.constData() == shown.constData() && p->text.size() == shown.size()
+        && p->width == area.width())
+        return p;
+    m_paragraphs = std::make_unique<Paragraphs>();
+    p = m_paragraphs.get();
+    p->text = shown;
+    p->width = area.width();
+    p->whole = reachesAcrossParagraphs(shown);
+    // QLabel's flags for plain text: its alignment in the text's direction, wrapped, tabs
+    // expanded.
+    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    p->flags = QStyle::visualAlignment(direction, alignment()) | Qt::TextWordWrap
+            | Qt::TextExpandTabs
+            | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    return p;
+}
+
+// Measures paragraphs from where the last measuring stopped until one starts at `bottom` or
+// below it, or the text ends.
+void Label::layOutParagraphs(int bottom)
+{
+    Paragraphs *p = m_paragraphs.get();
+    const QFontMetricsF metrics(font(), this);
+    const qreal leading = metrics.leading();
+    const qreal emptyHeight = metrics.height();
+    const QRectF measure(0, 0, p->width, 1e6);
+    while (p->next < p->text.size() && p->nextTop < bottom) {
+        const QString paragraph = p->paragraphAt(p->next);
+        const qreal height = paragraph.isEmpty()
+                ? emptyHeight
+                : metrics.boundingRect(measure, p->flags, paragraph).height();
+        p->starts.append(p->next);
+        p->tops.append(p->nextTop);
+        p->next = p->endOf(p->next);
+        p->nextTop += int(std::ceil(height + leading));
+    }
+}
+
+bool Label::linesReachBottom()
+{
+    if (!paintsPlain() || !wordWrap())
+        return false;
+    Paragraphs *p = paragraphs();
+    if (p->whole)
+        return false;
+    const int bottom = contentsRect().height();
+    layOutParagraphs(bottom);
+    return p->nextTop >= bottom;
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     if (!paintsPlain()) {
@@ -150,51 +206,21 @@ void Label::paintEvent(QPaintEvent *event)
         paintWhole();
         return;
     }
-    const QString shown = text();
-    const QRect area = contentsRect();
-    Paragraphs *p = m_paragraphs.get();
-    if (!p || p->text.constData() != shown.constData() || p->text.size() != shown.size()
-        || p->width != area.width()) {
-        m_paragraphs = std::make_unique<Paragraphs>();
-        p = m_paragraphs.get();
-        p->text = shown;
-        p->width = area.width();
-        p->whole = reachesAcrossParagraphs(shown);
-        // QLabel's flags for plain text: its alignment in the text's direction, wrapped, tabs
-        // expanded.
-        const Qt::LayoutDirection direction =
-                shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-        p->flags = QStyle::visualAlignment(direction, alignment()) | Qt::TextWordWrap
-                | Qt::TextExpandTabs
-                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                : Qt::TextForceRightToLeft);
-    }
+    Paragraphs *p = paragraphs();
     if (p->whole) {
         paintWhole();
         return;
     }
+    const QRect area = contentsRect();
     const QRect band = event->rect() & area;
     if (band.isEmpty())
         return;
     const int bandTop = band.top() - area.top();
     const int bandBottom = band.bottom() + 1 - area.top();
+    layOutParagraphs(bandBottom);
 
     QPainter painter(this);
     const int flags = p->flags;
-    const qreal leading = QFontMetricsF(painter.font()).leading();
-    const qreal emptyHeight = QFontMetricsF(painter.font()).height();
-    const QRectF measure(0, 0, area.width(), 1e6);
-    while (p->next < p->text.size() && p->nextTop < bandBottom) {
-        const QString paragraph = p->paragraphAt(p->next);
-        const qreal height = paragraph.isEmpty()
-                ? emptyHeight
-                : painter.boundingRect(measure, flags, paragraph).height();
-        p->starts.append(p->next);
-        p->tops.append(p->nextTop);
-        p->next = p->endOf(p->next);
-        p->nextTop += int(std::ceil(height + leading));
-    }
-
     // From the paragraph above the first one the band shows (its descenders may reach down
     // into the band) to the first one below the band (whose accents may reach up into it).
     const auto firstShown = std::upper_bound(p->tops.cbegin(), p->tops.cend(), bandTop);

@@ -30,6 +30,11 @@ public:
     // label that takes the keyboard focus (a label-button or a link) the same handling.
     void activate();
 
+    // Whether the lines of the text already fill the label to its bottom, laid out as painting
+    // lays them out: a line after them would start below the bottom and never show. False for
+    // a text that is laid out whole (see the paragraph painting) and for an unwrapped label.
+    bool linesReachBottom();
+
 signals:
     void mousePressed(Qt::MouseButton button);
     void mouseMoved();
@@ -47,9 +52,11 @@ protected:
 private:
     bool paintsPlain() const;
     void paintWhole();
+    struct Paragraphs;
+    Paragraphs *paragraphs();
+    void layOutParagraphs(int bottom);
 
     bool m_pressed = false;
-    struct Paragraphs;
     std::unique_ptr<Paragraphs> m_paragraphs;
 };
 

@@ -60,7 +60,7 @@ private slots:
     void readsOnlyTheLinesAskedFor();
     void wholeTextIsTheLinesEachEnded_data();
     void wholeTextIsTheLinesEachEnded();
-    void wholeTextRefusesWhatItCannotReadWhole();
+    void wholeTextRefusesWhatItCannotRead();
     void resolvesPathsIgnoringCase_data();
     void resolvesPathsIgnoringCase();
     void caseVariantsResolveDeterministically();
@@ -229,7 +229,8 @@ void TestCore::wholeTextIsTheLinesEachEnded_data()
     QTest::newRow("at the size limit") << QByteArray(kMaxTextFileBytes - 2, 'z') + "\r\n";
 }
 
-// The page's reader in one pass gives exactly the lines of the line reader, each with CR LF.
+// The page's reader gives exactly the lines of the line reader, each with CR LF, whatever the
+// pieces it reads them in: a CR LF or a line cut between two pieces is still one.
 void TestCore::wholeTextIsTheLinesEachEnded()
 {
     QFETCH(QByteArray, content);
@@ -240,21 +241,30 @@ void TestCore::wholeTextIsTheLinesEachEnded()
     QString expected;
     for (const QString &line : lines.lines)
         expected += line + "\r\n";
-    const WholeText whole = glim::readWholeText(data.path("page.dat"));
-    QVERIFY2(whole.ok(), qPrintable(whole.error));
-    QCOMPARE(whole.text, expected);
+    for (const qint64 piece :
+         {qint64(1), qint64(2), qint64(3), qint64(64 * 1024), kMaxTextFileBytes}) {
+        // Byte by byte, a long line comes again with every piece: only short files so.
+        if (content.size() > 1024 * 1024 && piece < 64 * 1024)
+            continue;
+        PageTextReader reader(data.path("page.dat"));
+        QString text;
+        while (!reader.atEnd())
+            QVERIFY2(reader.readMore(piece, &text), qPrintable(reader.error()));
+        // Every piece brings whole lines only.
+        QVERIFY(text.isEmpty() || text.endsWith("\r\n"));
+        QCOMPARE(text, expected);
+        QCOMPARE(reader.bytesRead(), qint64(content.size()));
+    }
 }
 
-void TestCore::wholeTextRefusesWhatItCannotReadWhole()
+void TestCore::wholeTextRefusesWhatItCannotRead()
 {
     fixture::DataFolder data;
-    const WholeText missing = glim::readWholeText(data.path("missing.dat"));
-    QVERIFY(missing.error.contains("not found"));
-    QVERIFY(missing.text.isEmpty());
-    data.bytes("huge.dat", QByteArray(kMaxTextFileBytes + 1, 'z'));
-    const WholeText huge = glim::readWholeText(data.path("huge.dat"));
-    QVERIFY(huge.error.contains("too large"));
-    QVERIFY(huge.text.isEmpty());
+    PageTextReader missing(data.path("missing.dat"));
+    QString text;
+    QVERIFY(!missing.readMore(1024, &text));
+    QVERIFY(missing.error().contains("not found"));
+    QVERIFY(text.isEmpty());
 }
 
 void TestCore::resolvesPathsIgnoringCase_data()

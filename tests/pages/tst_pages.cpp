@@ -1,5 +1,5 @@
 // The help and about pages and the web links offscreen: opening and closing a page, its text
-// read whole at every opening, its scroller, the logos, and the addresses every link hands to
+// read anew at every opening, its scroller, the logos, and the addresses every link hands to
 // the platform in every view.
 
 #include "app/osnova.h"
@@ -248,25 +248,29 @@ QImage shown(QWidget *label, const QRect &part)
 void TestPages::pageShowsWhatTheWholeLabelShowed_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("fromFile"); // through the page file, or straight into the label
-    QTest::newRow("short page") << inventedPage(6, "\r\n") << true;
-    QTest::newRow("page taller than the label") << inventedPage(160, "\r\n") << true;
-    QTest::newRow("line feeds only") << inventedPage(120, "\n") << false;
-    QTest::newRow("blank lines without CR") << "one\n\n\ntwo\n\nthree" << false;
-    QTest::newRow("no line end at all") << inventedPage(1, "") << false;
+    QTest::addColumn<bool>("fromFile");   // through the page file, or straight into the label
+    QTest::addColumn<bool>("readInPart"); // a file long enough to be read only in part
+    QTest::newRow("short page") << inventedPage(6, "\r\n") << true << false;
+    QTest::newRow("page taller than the label") << inventedPage(160, "\r\n") << true << false;
+    // Read only until its lines fill the label, in pieces that may cut a line.
+    QTest::newRow("page file of many pieces") << inventedPage(2500, "\r\n") << true << true;
+    QTest::newRow("line feeds only") << inventedPage(120, "\n") << false << false;
+    QTest::newRow("blank lines without CR") << "one\n\n\ntwo\n\nthree" << false << false;
+    QTest::newRow("no line end at all") << inventedPage(1, "") << false << false;
     // Neutrals between right-to-left words of two paragraphs, an override left open.
     QTest::newRow("right to left")
             << QStringLiteral("abc \u05D0\u05D1\u05D2\r\n\u2014 ! \u05D3\u05D4 xyz 12\u202E "
                               "x\r\n")
                        .repeated(40)
-            << false;
+            << false << false;
     QTest::newRow("right to left from the first word")
-            << QStringLiteral("\u05D0\u05D1 abc, \u05D2!\r\n12 xyz\r\n").repeated(40) << false;
+            << QStringLiteral("\u05D0\u05D1 abc, \u05D2!\r\n12 xyz\r\n").repeated(40) << false
+            << false;
     // Variants of a text, separated by U+009C: the first that fits is shown, decided over all
     // of it.
     QTest::newRow("length variants")
             << QStringLiteral("%1\u009Cshort\r\nline\r\n").arg(QString(30, 'w')).repeated(40)
-            << false;
+            << false << false;
 }
 
 // The page paints, at every scroll position and for any part a repaint asks for, the same
@@ -275,6 +279,7 @@ void TestPages::pageShowsWhatTheWholeLabelShowed()
 {
     QFETCH(QString, text);
     QFETCH(bool, fromFile);
+    QFETCH(bool, readInPart);
     Window w;
     if (fromFile)
         w.data.bytes(QStringLiteral("data/plh.dat"), cp1251(text));
@@ -283,7 +288,10 @@ void TestPages::pageShowsWhatTheWholeLabelShowed()
     auto *page = w.get<Label>("lblInfod");
     if (!fromFile)
         page->setText(text);
-    QCOMPARE(page->text(), text);
+    // A long file is read as far as its lines fill the page: whole lines from its start.
+    QVERIFY(text.startsWith(page->text()));
+    QCOMPARE(page->text().size() < text.size(), readInPart);
+    QVERIFY(page->text().endsWith("\r\n") || !fromFile);
 
     QLabel whole(page->parentWidget());
     whole.setTextFormat(Qt::PlainText);
