@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace glim {
@@ -224,7 +225,22 @@ QString Osnova::startUp()
     ShowIntro(m_c);
     QString error;
     BuildCatalogueIndex(&error);
+    if (error.isEmpty())
+        prepareMediaLookups();
     return error;
+}
+
+void Osnova::prepareMediaLookups()
+{
+    // The folders every pick looks in learn their names on another thread while the window
+    // comes up, so that a crowded folder costs the first picks no listing. Nothing of a file
+    // is kept: a pick still opens its files when it is made.
+    const QStringList folders{m_data.path(fixed(datafile::kPictureFolder)),
+                              m_data.path(fixed(datafile::kSoundFolder))};
+    QThreadPool::globalInstance()->start([folders] {
+        for (const QString &folder : folders)
+            prepareLookups(folder);
+    });
 }
 
 QString Osnova::loadFixedPictures()

@@ -67,6 +67,7 @@ private:
     void wire();
     void wireKeys();
     QString loadFixedPictures();
+    void prepareMediaLookups();
     void BuildCatalogueIndex(QString *error);
 
     Platform &m_platform;

@@ -160,6 +160,26 @@ public:
         return searchFolder(encoded, name);
     }
 
+    // Builds the map of a settled folder ahead of its first lookup.
+    void prepare(const QString &folder)
+    {
+        const QByteArray encoded = QFile::encodeName(folder);
+        FolderStamp stamp;
+        if (!stampOf(encoded, &stamp))
+            return;
+        QMutexLocker lock(&m_mutex);
+        if (m_folders.size() >= kMaxFolders && !m_folders.contains(folder))
+            m_folders.clear();
+        Folder &known = m_folders[folder];
+        if (known.stamp == stamp && known.mapped)
+            return;
+        timespec listed{};
+        ::clock_gettime(CLOCK_REALTIME, &listed);
+        known = Folder{stamp, 0, {}};
+        if (settledBefore(stamp, listed))
+            known.mapped = mapFolder(encoded, &known.byFolded);
+    }
+
 private:
     static constexpr qsizetype kMaxFolders = 256;
 
@@ -203,6 +223,13 @@ private:
     QHash<QString, Folder> m_folders;
 };
 
+// One for the process: every lookup of a folder shares what was learnt of it.
+FolderNames &folderNames()
+{
+    static FolderNames names;
+    return names;
+}
+
 #endif
 
 } // namespace
@@ -214,8 +241,7 @@ QString matchName(const QString &folder, const QString &name)
     if (QFileInfo::exists(folder + QLatin1Char('/') + name))
         return name;
 #ifdef Q_OS_UNIX
-    static FolderNames names;
-    return names.match(folder, name);
+    return folderNames().match(folder, name);
 #else
     QString best;
     const QStringList entries = QDir(folder).entryList(
@@ -225,6 +251,15 @@ QString matchName(const QString &folder, const QString &name)
             keepFirst(best, entry);
     }
     return best;
+#endif
+}
+
+void prepareLookups(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    folderNames().prepare(folder);
+#else
+    Q_UNUSED(folder);
 #endif
 }
 

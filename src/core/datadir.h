@@ -42,6 +42,11 @@ bool lessIgnoringCase(const QString &a, const QString &b);
 // ignoring case, in a fixed order; empty when there is none.
 QString matchName(const QString &folder, const QString &name);
 
+// Learns the names of a folder that has not changed for a while before its first case-blind
+// lookup, so that the first lookup that misses costs no listing; safe from any thread. What is
+// learnt is dropped as soon as the folder changes, as for every lookup.
+void prepareLookups(const QString &folder);
+
 // The files of a folder (no sub-folders, no hidden files) sorted ascending with letter case
 // ignored; names that differ only in case keep a fixed order. Missing folder: `ok` false.
 QStringList listFolder(const QString &folder, bool *ok);

@@ -361,6 +361,13 @@ void TestCore::caseFoldingAsComparison()
     settle(data.path("names"), 60);
     for (int look = 0; look < 3; ++look)
         QCOMPARE(matchName(data.path("names"), lookup), found ? onDisk : QString());
+    // Names learnt ahead of any lookup, as the window does after its start.
+    fixture::DataFolder prepared;
+    prepared.bytes("names/" + onDisk, "x");
+    prepared.bytes("names/other.dat", "x");
+    settle(prepared.path("names"), 60);
+    prepareLookups(prepared.path("names"));
+    QCOMPARE(matchName(prepared.path("names"), lookup), found ? onDisk : QString());
 }
 
 void TestCore::lookupFollowsAChangingFolder_data()
@@ -370,26 +377,30 @@ void TestCore::lookupFollowsAChangingFolder_data()
     QTest::addColumn<QString>("lookup");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("then");
-    QTest::newRow("a match appears")
-            << QStringList{"other.glm"} << QStringList{"+K5.GLM"} << "k5.glm"
-            << ""
-            << "K5.GLM";
-    QTest::newRow("the match goes")
-            << QStringList{"K5.GLM", "other.glm"} << QStringList{"-K5.GLM"} << "k5.glm"
-            << "K5.GLM"
-            << "";
-    QTest::newRow("an earlier variant appears")
-            << QStringList{"k5.Glm"} << QStringList{"+K5.glm"} << "k5.glm"
-            << "k5.Glm"
-            << "K5.glm";
-    QTest::newRow("the earlier variant goes")
-            << QStringList{"K5.glm", "k5.Glm"} << QStringList{"-K5.glm"} << "k5.glm"
-            << "K5.glm"
-            << "k5.Glm";
-    QTest::newRow("renamed to another case")
-            << QStringList{"Pid"} << QStringList{"-Pid", "+PID"} << "pid"
-            << "Pid"
-            << "PID";
+    QTest::addColumn<bool>("prepared"); // its names learnt before the first lookup
+    struct Case {
+        const char *name;
+        QStringList before, change;
+        QString lookup, first, then;
+    };
+    const Case cases[] = {
+            {"a match appears", {"other.glm"}, {"+K5.GLM"}, "k5.glm", "", "K5.GLM"},
+            {"the match goes", {"K5.GLM", "other.glm"}, {"-K5.GLM"}, "k5.glm", "K5.GLM", ""},
+            {"an earlier variant appears", {"k5.Glm"}, {"+K5.glm"}, "k5.glm", "k5.Glm", "K5.glm"},
+            {"the earlier variant goes",
+             {"K5.glm", "k5.Glm"},
+             {"-K5.glm"},
+             "k5.glm",
+             "K5.glm",
+             "k5.Glm"},
+            {"renamed to another case", {"Pid"}, {"-Pid", "+PID"}, "pid", "Pid", "PID"},
+    };
+    for (const bool prepared : {false, true}) {
+        for (const Case &c : cases)
+            QTest::newRow(qPrintable(
+                    QStringLiteral("%1%2").arg(c.name, prepared ? ", names learnt first" : "")))
+                    << c.before << c.change << c.lookup << c.first << c.then << prepared;
+    }
 }
 
 // A folder that changes between two lookups is seen as it is now, whether it changed a moment
@@ -401,11 +412,14 @@ void TestCore::lookupFollowsAChangingFolder()
     QFETCH(QString, lookup);
     QFETCH(QString, first);
     QFETCH(QString, then);
+    QFETCH(bool, prepared);
     fixture::DataFolder data;
     QDir().mkpath(data.path("dns"));
     for (const QString &name : before)
         data.bytes("dns/" + name, "x");
     settle(data.path("dns"), 60);
+    if (prepared)
+        prepareLookups(data.path("dns"));
     for (int look = 0; look < 3; ++look)
         QCOMPARE(matchName(data.path("dns"), lookup), first);
     for (const QString &step : change) {
