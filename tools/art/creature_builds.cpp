@@ -819,12 +819,123 @@ Figure drawBird(QPainter &p, Style &st)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A bony scute: a kite with a keel down its middle, pointing along `along` (the tail behind).
+void drawScute(QPainter &p, const Style &st, const QPointF &c, double s, const QPointF &along,
+               const QColor &bone)
+{
+    const QPointF n(-along.y(), along.x());
+    const QPainterPath kite = smoothClosed(
+            {c + along * s * 0.62, c + n * s * 0.4, c - along * s * 0.7, c - n * s * 0.4}, 0.18);
+    fillShaded(p, kite, bone, outlineOf(bone), st.pen * 0.75);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.45), 200), 1.3));
+    p.drawLine(c - along * s * 0.55, c + along * s * 0.5);
+    p.setPen(roundPen(withAlpha(lighten(bone, 0.6), 200), 1.2));
+    p.drawLine(c - along * s * 0.3 - n * s * 0.16, c + along * s * 0.3 - n * s * 0.12);
+}
+
+// An armoured fish (the fish build's body outline: centre, length, height, taper): a bony shield
+// over the head, and rows of scutes along the flank and belly. The row
+// along the back is drawn separately, over the outline, so that it stands out of the silhouette.
+void drawFishArmour(QPainter &p, const Style &st, const QPainterPath &body, double cx, double cy,
+                    double L, double H, double taper)
+{
+    const QColor bone = mix(st.main, QColor(0xD8C8A0), 0.62);
+    const double headX = cx + L * 0.18; // where the build draws the gill line
+    p.save();
+    p.setClipPath(body, Qt::IntersectClip);
+    // The head shield, from the gill line forward: plates fitted together, pitted like old bone.
+    QPainterPath shield;
+    shield.moveTo(headX, cy - H);
+    shield.lineTo(headX, cy - H * 0.28);
+    shield.quadTo(headX - 10, cy, headX, cy + H * 0.26);
+    shield.lineTo(headX, cy + H);
+    shield.lineTo(cx + L, cy + H);
+    shield.lineTo(cx + L, cy - H);
+    shield.closeSubpath();
+    fillShaded(p, shield, bone, outlineOf(bone), 0);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.5), 210), 1.6));
+    p.setBrush(Qt::NoBrush);
+    const double hx = cx + L * 0.36;
+    p.drawLine(QPointF(headX + L * 0.04, cy - H * 0.5), QPointF(hx - L * 0.02, cy - H * 0.18));
+    p.drawLine(QPointF(hx - L * 0.02, cy - H * 0.18), QPointF(cx + L * 0.5, cy - H * 0.3));
+    p.drawLine(QPointF(hx - L * 0.02, cy - H * 0.18), QPointF(hx - L * 0.06, cy + H * 0.1));
+    p.drawLine(QPointF(hx - L * 0.06, cy + H * 0.1), QPointF(cx + L * 0.5, cy + H * 0.02));
+    Rng r = st.mark.fork(0xB0E5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(darken(bone, 0.4), 150));
+    for (int i = 0; i < 14; ++i)
+        p.drawEllipse(QPointF(headX + L * r.range(0.04, 0.3), cy + H * r.range(-0.4, 0.3)), 1.3,
+                      1.3);
+    // Scute rows along the flank and along the lower side, smaller towards the tail.
+    const auto edge = [&](double x, double side) {
+        const double cs = std::clamp((x - cx) / (L * 0.5), -1.0, 1.0);
+        const double f = 1.0 - taper * std::pow((1.0 - cs) * 0.5, 1.6);
+        return cy + side * H * 0.5 * std::sqrt(1.0 - cs * cs) * f;
+    };
+    for (const double side : {-0.05, 0.72}) {
+        const int n = 6;
+        for (int i = 0; i < n; ++i) {
+            const double x = cx - L * 0.34 + (headX - L * 0.06 - (cx - L * 0.34)) * i / (n - 1);
+            const double y = side < 0.5 ? cy + H * side : edge(x, side);
+            const double s = H * (0.14 + 0.07 * i / (n - 1)) * (side < 0.5 ? 1.0 : 0.8);
+            drawScute(p, st, QPointF(x, y), s, QPointF(1, 0), bone);
+        }
+    }
+    p.restore();
+}
+
+// The ridge of scutes along an armoured fish's back, over the body's outline.
+void drawFishRidge(QPainter &p, const Style &st, double cx, double cy, double L, double H,
+                   double taper)
+{
+    const QColor bone = mix(st.main, QColor(0xD8C8A0), 0.62);
+    const auto top = [&](double x) {
+        const double cs = std::clamp((x - cx) / (L * 0.5), -1.0, 1.0);
+        const double f = 1.0 - taper * std::pow((1.0 - cs) * 0.5, 1.6);
+        return QPointF(x, cy - H * 0.5 * std::sqrt(1.0 - cs * cs) * f);
+    };
+    const int n = 7;
+    for (int i = 0; i < n; ++i) {
+        const double x = cx - L * 0.38 + L * 0.66 * i / (n - 1);
+        const QPointF q = top(x), q2 = top(x + 2);
+        QPointF along = q2 - q;
+        along /= std::max(1e-6, std::hypot(along.x(), along.y()));
+        const double s = H * (0.2 + 0.08 * std::sin(kPi * i / (n - 1)));
+        drawScute(p, st, q + QPointF(along.y(), -along.x()) * s * 0.2, s, along, bone);
+    }
+}
+
+// A heavy lid of bone over an old fish's eye, half closed, under a ridged brow.
+void drawBonyBrow(QPainter &p, const Style &st, const QPointF &eye, double er)
+{
+    const QColor bone = mix(st.main, QColor(0xD8C8A0), 0.62);
+    QPainterPath lid;
+    lid.moveTo(eye + QPointF(-er * 1.12, -er * 0.05));
+    lid.quadTo(eye + QPointF(0, -er * 0.42), eye + QPointF(er * 1.12, -er * 0.15));
+    lid.cubicTo(eye + QPointF(er * 1.0, -er * 1.45), eye + QPointF(-er * 1.0, -er * 1.45),
+                eye + QPointF(-er * 1.12, -er * 0.05));
+    fillShaded(p, lid, bone, outlineOf(bone), st.pen * 0.85);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.45), 200), 1.3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath ridge;
+    ridge.moveTo(eye + QPointF(-er * 0.7, -er * 0.75));
+    ridge.quadTo(eye + QPointF(0, -er * 1.05), eye + QPointF(er * 0.7, -er * 0.8));
+    p.drawPath(ridge);
+}
+
+} // namespace
+
 Figure drawFish(QPainter &p, Style &st)
 {
     Rng &r = st.shape;
     Figure fig;
     const double cx = 114, cy = 116;
-    const double L = r.range(120, 156), H = r.range(58, 96);
+    // An armoured fish is drawn longer and lower, an old heavy body.
+    const bool armoured = st.has("plates");
+    const double L = r.range(120, 156) + (armoured ? 22 : 0),
+                 H = r.range(58, 96) * (armoured ? 0.92 : 1);
     const double taper = r.range(0.5, 0.72);
     const int tailKind = r.below(4);
     const int dorsalKind = r.below(3);
@@ -927,7 +1038,8 @@ Figure drawFish(QPainter &p, Style &st)
         }
         dorsal = polygonPath(spikes);
     }
-    fin(dorsal);
+    if (!armoured) // the ridge of scutes stands in its place
+        fin(dorsal);
     fin(smoothClosed({{cx - L * 0.05, cy + H * 0.42},
                       {cx - L * 0.14, cy + H * 0.72},
                       {cx + L * 0.08, cy + H * 0.45}},
@@ -939,7 +1051,9 @@ Figure drawFish(QPainter &p, Style &st)
     p.setClipPath(body);
     fillFlat(p, ellipsePath(QPointF(cx + L * 0.06, cy + H * 0.42), L * 0.46, H * 0.3), st.belly,
              st.belly, 0);
-    if (st.marking == 1 || st.marking == 4) { // vertical bands
+    if (armoured)
+        drawFishArmour(p, st, body, cx, cy, L, H, taper);
+    else if (st.marking == 1 || st.marking == 4) { // vertical bands
         p.setPen(roundPen(st.markColour, L * 0.06));
         for (int i = 0; i < 3; ++i) {
             const double x = cx - L * 0.22 + i * L * 0.2;
@@ -972,6 +1086,8 @@ Figure drawFish(QPainter &p, Style &st)
     p.drawPath(body);
     fig.add(body);
     fig.body = body;
+    if (armoured)
+        drawFishRidge(p, st, cx, cy, L, H, taper);
     if (puffy) { // small soft spines
         for (int i = 0; i < 10; ++i) {
             const double a = -150 + i * 24;
@@ -1004,6 +1120,8 @@ Figure drawFish(QPainter &p, Style &st)
     drawEye(p, st, eye, er);
     if (st.eyeCount != 1)
         drawEye(p, st, eye + QPointF(-er * 1.6, -er * 0.25), er * 0.7, true);
+    if (armoured)
+        drawBonyBrow(p, st, eye, er);
     const QPointF mouth(cx + L * 0.47, cy + H * 0.1);
     fillFlat(p, ellipsePath(mouth, 4.5, 3.2), QColor(0xE8707E), darken(QColor(0xE8707E), 0.45),
              1.3);
