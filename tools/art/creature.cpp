@@ -495,7 +495,7 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke"};
+            "lichen",      "smoke",      "case"};
     return features;
 }
 
