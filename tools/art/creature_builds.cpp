@@ -545,6 +545,74 @@ Figure drawSerpent(QPainter &p, Style &st)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A long-tailed bird in flight trails streamers: long tapering feathers from the tail root,
+// sweeping back and falling away in loose curves, each widening to a rounded tip.
+void drawTailStreamers(QPainter &p, const Style &st, Figure &fig, const QPointF &root,
+                       const QColor &wingColour)
+{
+    const int n = 3;
+    for (int i = n - 1; i >= 0; --i) {
+        const double len = 112 - i * 16;
+        const double drop = 40 + i * 26;
+        const QVector<QPointF> ctrl = {root, root + QPointF(-len * 0.4, drop * 0.05 - 6),
+                                       root + QPointF(-len * 0.75, drop * 0.45),
+                                       root + QPointF(-len, drop)};
+        const Ribbon rb = makeRibbon(ctrl, 40, [](double t) {
+            return 5.0 - 2.6 * std::sin(kPi * std::min(1.0, t * 1.3)) * (t < 0.75 ? 1.0 : 0.0)
+                    + (t > 0.72 ? 5.5 * std::sin(kPi * (t - 0.72) / 0.28) : 0.0);
+        });
+        const QPainterPath streamer = rb.chunk(0, 39);
+        const QColor c = i == 1 ? wingColour : st.main;
+        fillShaded(p, streamer, c, st.outline, st.pen * 0.85);
+        p.setPen(roundPen(withAlpha(st.outline, 120), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(rb.offsetLine(4, 38, 0.0));
+        fig.add(streamer);
+    }
+}
+
+// Petals dropping from a bird's wings: from points along each wing's trailing edge they drift
+// down and back, turning as they fall, in the open air clear of the body.
+void drawFallingPetals(QPainter &p, const Style &st, Figure &fig,
+                       const QVector<QPainterPath> &wings, const QPainterPath &body)
+{
+    Rng r = st.detail.fork(0x9E7A);
+    const QColor petal =
+            st.accent == st.main ? lighten(st.main, 0.5) : mix(st.accent, st.main, 0.3);
+    const QColor petal2 = lighten(st.main, 0.2);
+    QPainterPathStroker margin;
+    margin.setWidth(16);
+    const QPainterPath keepOff = body.united(margin.createStroke(body));
+    int k = 0;
+    for (const QPainterPath &w : wings) {
+        for (const double at : {0.45, 0.7}) {
+            QPointF c = w.pointAtPercent(at);
+            for (int step = 0; step < 5; ++step) {
+                c += QPointF(-14 + r.range(-7, 7), 16 + r.range(-6, 6));
+                if (keepOff.contains(c) || w.contains(c) || c.y() > kGround - 30)
+                    continue;
+                const double len = r.range(8.0, 10.0) - step * 0.5;
+                const double a = r.range(0, 360);
+                QPainterPath pe;
+                pe.moveTo(polar(c, len, a + 180));
+                pe.cubicTo(polar(c, len * 0.9, a + 120), polar(c, len * 1.2, a + 40),
+                           polar(c, len * 0.85, a + 8));
+                pe.lineTo(polar(c, len * 0.55, a));
+                pe.lineTo(polar(c, len * 0.85, a - 8));
+                pe.cubicTo(polar(c, len * 1.2, a - 40), polar(c, len * 0.9, a - 120),
+                           polar(c, len, a + 180));
+                const QColor col = ++k % 3 == 1 ? petal2 : petal;
+                fillShaded(p, pe, col, outlineOf(col), 1.3);
+                fig.add(pe);
+            }
+        }
+    }
+}
+
+} // namespace
+
 Figure drawBird(QPainter &p, Style &st)
 {
     Rng &r = st.shape;
@@ -560,6 +628,7 @@ Figure drawBird(QPainter &p, Style &st)
             ? darken(st.main, 0.12)
             : (isVeryLight(st.main) ? st.accent : mix(st.main, st.accent, 0.55));
     const QColor legColour(0xE89A3A);
+    QVector<QPainterPath> wingPaths; // for what falls from the wings
 
     QPointF bc;
     double brx, bry, tilt;
@@ -609,6 +678,7 @@ Figure drawBird(QPainter &p, Style &st)
         }
         local.closeSubpath();
         w = t.map(local);
+        wingPaths.append(w);
         fillShaded(p, w, farWing ? darken(wingColour, 0.15) : wingColour, st.outline, st.pen);
         p.save();
         p.setClipPath(w);
@@ -625,6 +695,8 @@ Figure drawBird(QPainter &p, Style &st)
     // Tail feathers.
     const QPointF tailRoot =
             flying ? bc + QPointF(-brx * 0.85, bry * 0.1) : bc + QPointF(-brx * 0.7, bry * 0.55);
+    if (flying && st.has("longtail"))
+        drawTailStreamers(p, st, fig, tailRoot + QPointF(6, 0), wingColour);
     for (int i = 0; i < tailFeathers; ++i) {
         const double spreadAng = (flying ? 180 : 150) + (i - (tailFeathers - 1) / 2.0) * 14;
         const double len = r.range(34, 44) + (i == tailFeathers / 2 ? 8 : 0);
@@ -720,6 +792,8 @@ Figure drawBird(QPainter &p, Style &st)
         wing(bc + QPointF(-brx * 0.1, -bry * 0.3), -150, wingSpan * 0.95, false);
     else
         wing(bc + QPointF(brx * 0.3, -bry * 0.35), 152 + r.range(-8, 8), brx * 1.45, false);
+    if (st.has("petals"))
+        drawFallingPetals(p, st, fig, wingPaths, body);
 
     // Crest.
     const int crestKind = st.crest;
