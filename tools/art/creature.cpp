@@ -165,6 +165,66 @@ QPainterPath stormCloud(QPainter &p, const Style &st, const QPointF &c, double w
     return cloud.united(bolt);
 }
 
+constexpr double kRockTop = 30.0; // how far a stone perch lifts the figure off the ground
+
+// The figure's anchors after the figure was drawn moved by `t` (a perch lifting it).
+Figure moved(const Figure &fig, const QTransform &t)
+{
+    Figure out = fig;
+    out.bounds = t.mapRect(fig.bounds);
+    out.body = t.map(fig.body);
+    out.headPath = t.map(fig.headPath);
+    out.tailTip = t.map(fig.tailTip);
+    out.mouth = t.map(fig.mouth);
+    out.head = t.map(fig.head);
+    out.top = t.map(fig.top);
+    for (QPointF &pt : out.back)
+        pt = t.map(pt);
+    for (QPointF &pt : out.feet)
+        pt = t.map(pt);
+    return out;
+}
+
+// A rounded boulder for a figure to stand on, wet-dark at its foot, with a crack or two.
+QPainterPath drawPerchRock(QPainter &p, const Style &st)
+{
+    Rng r = st.fx.fork(0x50C4);
+    const double G = kGround, top = G - kRockTop;
+    const QPainterPath rock = smoothClosed({{40, G + 4},
+                                            {46, top + 12 + r.range(-3, 3)},
+                                            {72, top + r.range(-2, 2)},
+                                            {110, top - 4 + r.range(-2, 2)},
+                                            {150, top + r.range(-2, 2)},
+                                            {176, top + 12 + r.range(-3, 3)},
+                                            {182, G + 4}},
+                                           0.35);
+    const QColor stone(0x9A948C);
+    fillShaded(p, rock, stone, darken(stone, 0.5), st.pen);
+    p.save();
+    p.setClipPath(rock);
+    QLinearGradient wet(QPointF(0, top + 8), QPointF(0, G + 4));
+    wet.setColorAt(0, withAlpha(darken(stone, 0.3), 0));
+    wet.setColorAt(1, withAlpha(darken(stone, 0.3), 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wet);
+    p.drawRect(QRectF(30, top, 160, kRockTop + 10));
+    p.setPen(roundPen(withAlpha(darken(stone, 0.55), 170), 1.5));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 2; ++i) {
+        QPointF pt(r.range(60, 160), top + r.range(2, 6));
+        QPainterPath crack;
+        crack.moveTo(pt);
+        for (int k = 0; k < 3; ++k) {
+            pt += QPointF(r.range(-6, 6), r.range(5, 9));
+            crack.lineTo(pt);
+        }
+        p.drawPath(crack);
+    }
+    p.restore();
+    highlight(p, QPointF(90, top + 6), 26, 4, 90);
+    return rock;
+}
+
 // Details a text names on any build: a pearl held in the mouth, a heart showing through the
 // skin, cheek pouches, a storm cloud (over a whale with its spout, or as a beard below the mouth).
 void drawNamedDetails(QPainter &p, const Style &st, Figure &fig)
@@ -262,11 +322,24 @@ Figure drawBuild(QPainter &p, Style &st)
     }
     if (st.has("web"))
         drawWeb(p, st);
+    // A figure on a stone perch is drawn lifted onto the stone's top.
+    const bool perched = st.has("rock") && !hanging;
+    QPainterPath perch;
+    if (perched) {
+        perch = drawPerchRock(p, st);
+        p.save();
+        p.translate(0, -kRockTop);
+    }
     Figure fig = draw(p, st);
     if (hanging) {
         p.restore();
         fig = flipped(fig, flip);
         drawRoof(p, st, fig);
+    }
+    if (perched) {
+        p.restore();
+        fig = moved(fig, QTransform::fromTranslate(0, -kRockTop));
+        fig.add(perch);
     }
     drawNamedDetails(p, st, fig);
     static const QStringList wading = {"quadruped", "grazer", "heavy", "longneck", "biped", "bird"};
@@ -495,7 +568,7 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke",      "case"};
+            "lichen",      "smoke",      "case",     "drying",   "rock"};
     return features;
 }
 

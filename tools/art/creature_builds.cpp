@@ -611,10 +611,113 @@ void drawFallingPetals(QPainter &p, const Style &st, Figure &fig,
     }
 }
 
+// A wing held fully open to one side (`dir` +1 right, -1 left) from the shoulder `root`: the
+// coverts on the arm, the flight feathers hanging loose below them and the long primaries
+// fanned out at the hand, as a bird holds its wings out to dry.
+void drawOpenWing(QPainter &p, const Style &st, Figure &fig, const QPointF &root, double dir,
+                  double s, const QColor &colour)
+{
+    const auto at = [&](double x, double y) { return root + QPointF(dir * x * s, y * s); };
+    const QColor feather = darken(colour, 0.12);
+    const auto quill = [&](const QPointF &base, double angle, double len, double w) {
+        // angle in degrees, 0 straight out along the wing, 90 straight down
+        const double a = dir > 0 ? angle : 180 - angle;
+        const QPainterPath f = ellipsePath(polar(base, len * 0.5, a), len * 0.52, w, a);
+        fillShaded(p, f, feather, st.outline, st.pen * 0.8);
+        fig.add(f);
+    };
+    for (int k = 0; k < 5; ++k) // primaries, the outermost highest
+        quill(at(0.55 + k * 0.035, -0.26 + k * 0.045), -18 + k * 17, s * (0.5 - k * 0.03),
+              s * 0.075);
+    for (int k = 0; k < 5; ++k) // secondaries along the arm
+        quill(at(0.1 + k * 0.1, 0.04 - k * 0.04), 84 - k * 6, s * (0.34 - k * 0.01), s * 0.085);
+    QPainterPath coverts;
+    coverts.moveTo(at(0, -0.08));
+    coverts.cubicTo(at(0.18, -0.3), at(0.36, -0.36), at(0.5, -0.34));
+    coverts.quadTo(at(0.66, -0.32), at(0.7, -0.22));
+    coverts.quadTo(at(0.62, -0.08), at(0.52, -0.04));
+    for (int k = 4; k >= 0; --k) // a scalloped lower edge over the hanging feathers
+        coverts.quadTo(at(0.1 * k + 0.05, 0.06 - k * 0.02 + 0.06), at(0.1 * k, 0.1 - k * 0.03));
+    coverts.closeSubpath();
+    fillShaded(p, coverts, colour, st.outline, st.pen);
+    p.save();
+    p.setClipPath(coverts);
+    p.setPen(roundPen(withAlpha(st.outline, 140), 1.2));
+    for (int k = 1; k < 5; ++k)
+        p.drawLine(at(0.12 * k, -0.2), at(0.12 * k - 0.02, 0.04));
+    p.restore();
+    fig.add(coverts);
+}
+
+// A bird standing face on with both wings held out wide to the sides, its head turned to show
+// the beak: the way a diving bird dries its wings after a swim.
+Figure drawDryingBird(QPainter &p, Style &st)
+{
+    Rng r = st.shape.fork(0xD21E);
+    Figure fig;
+    const double G = kGround;
+    const QPointF bc(110, 142);
+    const double brx = r.range(32, 36), bry = r.range(44, 48);
+    const double span = r.range(78, 86);
+    const QColor wingColour = mix(st.main, st.accent, isVeryDark(st.main) ? 0.3 : 0.2);
+    const QColor legColour(0xE89A3A);
+
+    // The tail, a short fan pointing down behind the legs.
+    for (int k = -1; k <= 1; ++k) {
+        const double a = 90 + k * 16;
+        const QPointF base = bc + QPointF(k * 6, bry * 0.6);
+        const QPainterPath f = ellipsePath(polar(base, 16, a), 18, 7, a);
+        fillShaded(p, f, k == 0 ? wingColour : st.main, st.outline, st.pen);
+        fig.add(f);
+    }
+    fig.tailTip = bc + QPointF(0, bry * 0.6 + 32);
+    // Wings behind the body, both out to the sides.
+    const QPointF leftRoot = bc + QPointF(-brx * 0.55, -bry * 0.5);
+    const QPointF rightRoot = bc + QPointF(brx * 0.55, -bry * 0.5);
+    drawOpenWing(p, st, fig, leftRoot, -1, span, wingColour);
+    drawOpenWing(p, st, fig, rightRoot, 1, span * 0.96, darken(wingColour, 0.08));
+    // Legs and toes.
+    for (int k = -1; k <= 1; k += 2) {
+        const double x = bc.x() + k * brx * 0.38;
+        QPainterPath l;
+        l.moveTo(x, bc.y() + bry * 0.8);
+        l.lineTo(x + k * 2, G - 4);
+        tube(p, l, legColour, darken(legColour, 0.45), 4.5, 1.4);
+        QPainterPath toesPath;
+        for (int t = -1; t <= 1; ++t) {
+            toesPath.moveTo(x + k * 2, G - 4);
+            toesPath.lineTo(x + k * 2 + t * 7, G);
+        }
+        tube(p, toesPath, legColour, darken(legColour, 0.45), 3.2, 1.2);
+        fig.feet.append(QPointF(x + k * 2, G));
+    }
+    // Body and neck.
+    const QPointF hc = bc + QPointF(4, -bry - 20);
+    const double headR = r.range(24, 27);
+    QPainterPath body = ellipsePath(bc, brx, bry);
+    body = body.united(
+            smoothClosed({bc + QPointF(-brx * 0.55, -bry * 0.6), hc + QPointF(-headR * 0.5, 0),
+                          hc + QPointF(headR * 0.5, 0), bc + QPointF(brx * 0.55, -bry * 0.6)}));
+    fillShaded(p, body, st.main, st.outline, 0);
+    drawBellyPatch(p, st, body, bc + QPointF(0, bry * 0.2), brx * 0.6, bry * 0.62);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(st.outline, st.pen));
+    p.drawPath(body);
+    fig.add(body);
+    fig.body = ellipsePath(bc, brx, bry);
+    drawSideHead(p, st, fig, hc, headR, 0, 0);
+    fig.floating = false;
+    fig.back = {leftRoot + QPointF(-span * 0.4, -span * 0.3), hc + QPointF(0, -headR),
+                rightRoot + QPointF(span * 0.4, -span * 0.3)};
+    return fig;
+}
+
 } // namespace
 
 Figure drawBird(QPainter &p, Style &st)
 {
+    if (st.has("drying") && !st.isPose("flying") && !st.isPose("floating"))
+        return drawDryingBird(p, st);
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
