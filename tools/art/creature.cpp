@@ -359,6 +359,9 @@ Figure drawBuild(QPainter &p, Style &st)
 // A soft halo behind a glowing creature.
 void drawGlow(QPainter &p, const Style &st, const Figure &fig)
 {
+    // A creature gliding through the air carries its light in the trail it leaves, not round it.
+    if (st.plan == QLatin1String("serpent") && st.isPose("flying"))
+        return;
     const QRectF b = fig.bounds;
     const double R = std::max(b.width(), b.height()) * 0.62;
     const QColor halo = lighten(st.accent == st.main ? st.main : st.accent, 0.45);

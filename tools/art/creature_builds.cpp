@@ -367,6 +367,77 @@ Figure drawBiped(QPainter &p, Style &st)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The route of a serpent gliding up through the air, from the tail at `k` = 0 to the head at
+// `k` = 8 (negative `k` carries the route on behind the tail): long waves across a rising line.
+QPointF glidingPoint(double k, double amp)
+{
+    const QPointF tail(62, 140), along(0.82, -0.57), across(0.57, 0.82);
+    const double wave = std::sin(k * kPi / 2) * amp * 0.75 * (k > 6 ? 1.0 - (k - 6) * 0.35 : 1.0);
+    return tail + along * (24.0 * k) + across * wave;
+}
+
+QVector<QPointF> glidingRoute(double amp)
+{
+    QVector<QPointF> route;
+    for (int k = 0; k <= 8; ++k)
+        route.append(glidingPoint(k, amp));
+    route.last() += QPointF(4, -6); // the head held up
+    return route;
+}
+
+// The light a gliding creature leaves behind: a wake that carries on the body's waves back from
+// the tail, widening and fading as it goes, with sparks left in it.
+void drawGlowTrail(QPainter &p, const Style &st, Figure &fig, double amp)
+{
+    QVector<QPointF> wake;
+    for (int k = 0; k >= -4; --k)
+        wake.append(glidingPoint(k, amp * 0.8));
+    const QPainterPath route = smoothOpen(wake);
+    const QColor light(0xFFD24A);
+    p.save();
+    p.setPen(Qt::NoPen);
+    const int n = 34;
+    for (int i = n - 1; i >= 0; --i) { // far end first, so the bright near end lies on top
+        const double t = double(i) / (n - 1);
+        const QPointF c = route.pointAtPercent(t);
+        const double rad = 5 + 12 * t;
+        QRadialGradient g(c, rad);
+        g.setColorAt(0.0, withAlpha(lighten(light, 0.55), int(235 * (1.0 - t * 0.7))));
+        g.setColorAt(0.55, withAlpha(light, int(150 * (1.0 - t * 0.75))));
+        g.setColorAt(1.0, withAlpha(light, 0));
+        p.setBrush(g);
+        p.drawEllipse(c, rad, rad);
+    }
+    p.setPen(roundPen(withAlpha(QColor(0xFFF8DC), 235), 3.0));
+    p.setBrush(Qt::NoBrush);
+    QVector<QPointF> core;
+    for (int i = 0; i <= 6; ++i)
+        core.append(route.pointAtPercent(i * 0.09));
+    p.drawPath(smoothOpen(core));
+    p.restore();
+    Rng r = st.fx.fork(0x7A11);
+    for (int i = 0; i < 6; ++i) {
+        const double t = 0.1 + 0.16 * i;
+        const QPointF c =
+                route.pointAtPercent(t) + QPointF(r.range(-8, 8), r.range(-8, 8)) * (0.6 + t);
+        const double a = 6.0 - 3.0 * t;
+        QPainterPath spark;
+        spark.moveTo(c + QPointF(0, -a));
+        spark.quadTo(c, c + QPointF(a, 0));
+        spark.quadTo(c, c + QPointF(0, a));
+        spark.quadTo(c, c + QPointF(-a, 0));
+        spark.quadTo(c, c + QPointF(0, -a));
+        fillFlat(p, spark, QColor(0xFFF2A0), QColor(0xD09A20), 1.0);
+    }
+    QPainterPathStroker band;
+    band.setWidth(30);
+    fig.add(band.createStroke(route));
+}
+
+} // namespace
+
 Figure drawSerpent(QPainter &p, Style &st)
 {
     Rng &r = st.shape;
@@ -381,7 +452,13 @@ Figure drawSerpent(QPainter &p, Style &st)
     QVector<QPointF> ctrl;
     QVector<int> cuts; // chunk boundaries in sample indices, drawn in order
     const int samples = 160;
-    if (pose == 0) { // waves on the ground, neck raised
+    const bool gliding = st.isPose("flying");
+    if (gliding) {
+        ctrl = glidingRoute(amp);
+        cuts = {0, samples - 1};
+        if (st.has("glow"))
+            drawGlowTrail(p, st, fig, amp);
+    } else if (pose == 0) { // waves on the ground, neck raised
         ctrl = {{22, G - 12},  {48, G - 12 - amp},        {76, G - 12},  {104, G - 12 - amp},
                 {132, G - 14}, {156, G - 24 - amp * 0.5}, {166, G - 62}, {160, G - 100}};
         cuts = {0, samples - 1};
@@ -540,6 +617,7 @@ Figure drawSerpent(QPainter &p, Style &st)
         p.setBrush(Qt::NoBrush);
         p.drawPath(t);
     }
+    fig.floating = gliding;
     return fig;
 }
 
