@@ -110,6 +110,70 @@ void drawWater(QPainter &p, const Style &st, Figure &fig)
     fig.add(water);
 }
 
+// A pool of water round a plant that grows under it: a clear blue sheet behind the figure that
+// fades out at both sides, its wavy surface above the figure, sand on the bottom, bubbles.
+void drawUnderwater(QPainter &p, const Style &st)
+{
+    Rng r = st.fx.fork(0xB0770);
+    const double surface = 20, left = 10, right = kFrameW - 10, bottom = kGround + 8;
+    QPainterPath top;
+    top.moveTo(left, surface);
+    const int waves = 6;
+    for (int i = 0; i < waves; ++i) {
+        const double x0 = left + (right - left) * i / waves;
+        const double x1 = left + (right - left) * (i + 1) / waves;
+        top.quadTo(QPointF((x0 + x1) / 2, surface + (i % 2 ? 4 : -4)), QPointF(x1, surface));
+    }
+    QPainterPath pool = top;
+    pool.lineTo(right, bottom);
+    pool.lineTo(left, bottom);
+    pool.closeSubpath();
+    const QColor sea(0x6FB8E6);
+    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
+    across.setColorAt(0, withAlpha(sea, 0));
+    across.setColorAt(0.2, withAlpha(sea, 130));
+    across.setColorAt(0.8, withAlpha(sea, 130));
+    across.setColorAt(1, withAlpha(sea, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(across);
+    p.drawPath(pool);
+    p.save();
+    p.setClipPath(pool);
+    // Light falling through the water in soft slanted bands.
+    p.setBrush(withAlpha(Qt::white, 46));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40 + i * 62 + r.range(-8, 8);
+        p.drawPath(polygonPath({QPointF(x, surface), QPointF(x + 22, surface),
+                                QPointF(x + 2, bottom), QPointF(x - 26, bottom)}));
+    }
+    const QColor sand(0xE6CF98);
+    QPainterPath bed;
+    bed.moveTo(left, bottom - 12);
+    bed.quadTo(110, bottom - 22, right, bottom - 12);
+    bed.lineTo(right, bottom + 2);
+    bed.lineTo(left, bottom + 2);
+    bed.closeSubpath();
+    QLinearGradient sandAcross = across;
+    sandAcross.setColorAt(0, withAlpha(sand, 0));
+    sandAcross.setColorAt(0.2, sand);
+    sandAcross.setColorAt(0.8, sand);
+    sandAcross.setColorAt(1, withAlpha(sand, 0));
+    p.setBrush(sandAcross);
+    p.drawPath(bed);
+    p.restore();
+    QLinearGradient edge = across;
+    edge.setColorAt(0.2, withAlpha(darken(sea, 0.35), 220));
+    edge.setColorAt(0.8, withAlpha(darken(sea, 0.35), 220));
+    p.setPen(QPen(QBrush(edge), st.pen * 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(top);
+    p.setPen(roundPen(withAlpha(Qt::white, 200), 1.8));
+    p.setBrush(withAlpha(Qt::white, 90));
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QPointF(r.range(24, kFrameW - 24), r.range(surface + 20, kGround - 40)),
+                      2.5 + i % 3, 2.5 + i % 3);
+}
+
 // A silver orb web behind the figure: spokes and a spiral of threads between them.
 void drawWeb(QPainter &p, const Style &st)
 {
@@ -322,6 +386,9 @@ Figure drawBuild(QPainter &p, Style &st)
     }
     if (st.has("web"))
         drawWeb(p, st);
+    static const QStringList growing = {"flower", "plant", "shrub"};
+    if (st.isPose("swimming") && growing.contains(st.plan))
+        drawUnderwater(p, st);
     // A figure on a stone perch is drawn lifted onto the stone's top.
     const bool perched = st.has("rock") && !hanging;
     QPainterPath perch;
@@ -571,7 +638,7 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke",      "case",     "drying",   "rock"};
+            "lichen",      "smoke",      "case",     "drying",   "tentacles", "rock"};
     return features;
 }
 

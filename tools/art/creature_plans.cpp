@@ -1696,10 +1696,101 @@ void rootFeet(QPainter &p, Style &st, Figure &fig, double x, double spread, cons
     }
 }
 
+// A sea flower: a stout column holding on to a rock, with a crown of petals round the face and
+// long stinging tentacles waving up and out from behind them, each with a dark stinging tip.
+Figure drawSeaFlower(QPainter &p, Style &st)
+{
+    Rng r = st.shape.fork(0x5EAF);
+    Figure fig;
+    const double G = kGround;
+    const QPointF hc(110, 116);
+    const double R = r.range(22, 25);
+    const int petals = 7 + r.below(3);
+    const double petalLen = r.range(24, 28);
+    const QColor petal = st.main, centre = st.accent == st.main ? lighten(st.main, 0.5) : st.accent;
+    const QColor sting = mix(st.main, QColor(0x8A2A7A), 0.6);
+    // The rock it clings to.
+    const QColor stone(0x8E8A84);
+    const QPainterPath rock = smoothClosed(
+            {{56, G + 4}, {64, G - 16}, {96, G - 26}, {132, G - 24}, {158, G - 12}, {166, G + 4}},
+            0.35);
+    fillShaded(p, rock, stone, darken(stone, 0.5), st.pen);
+    fig.add(rock);
+    // The column, wider at its foot where it grips the rock.
+    const QPainterPath column = smoothClosed({{92, G - 16},
+                                              {98, hc.y() + 30},
+                                              {100, hc.y() + R * 0.4},
+                                              {120, hc.y() + R * 0.4},
+                                              {122, hc.y() + 30},
+                                              {130, G - 16},
+                                              {111, G - 12}},
+                                             0.3);
+    const QColor stalk = lighten(st.main, 0.25);
+    fillShaded(p, column, stalk, outlineOf(stalk), 0);
+    p.save();
+    p.setClipPath(column);
+    p.setPen(roundPen(withAlpha(outlineOf(stalk), 110), 1.3));
+    for (int k = -2; k <= 2; ++k)
+        p.drawLine(QPointF(110 + k * 4, hc.y() + R * 0.5), QPointF(110 + k * 6.5, G - 12));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(outlineOf(stalk), st.pen));
+    p.drawPath(column);
+    fig.add(column);
+    // Tentacles: up and out round the crown, none hanging down over the column.
+    const int n = 11;
+    for (int i = 0; i < n; ++i) {
+        const double a = -200 + 220.0 * i / (n - 1) + r.range(-5, 5);
+        const double len = r.range(40, 54);
+        const double sway = r.range(12, 20); // all bent one way, as by a current
+        const QPointF base = polar(hc, R * 0.7, a);
+        const QPointF tip = polar(hc, R + petalLen * 0.6 + len, a + sway * 0.5);
+        const QVector<QPointF> ctrl = {base, polar(hc, R + petalLen * 0.45, a - sway * 0.4),
+                                       polar(hc, R + petalLen * 0.6 + len * 0.55, a + sway * 0.7),
+                                       tip};
+        const Ribbon rb = makeRibbon(ctrl, 30, [](double t) { return 7.0 - 4.0 * t; });
+        const QPainterPath arm = rb.chunk(0, 29);
+        const QColor c = i % 2 ? lighten(st.main, 0.15) : st.main;
+        fillShaded(p, arm, c, outlineOf(c), st.pen * 0.8);
+        p.save();
+        p.setClipPath(arm);
+        p.setPen(roundPen(withAlpha(outlineOf(c), 90), 1.1)); // faint rings along it
+        for (int k = 6; k < 28; k += 5)
+            p.drawLine(rb.backSide[k], rb.belly[k]);
+        p.restore();
+        const QPainterPath knob = ellipsePath(tip, 4.2, 4.2);
+        fillShaded(p, knob, sting, darken(sting, 0.5), 1.3);
+        fig.add(arm);
+        fig.add(knob);
+    }
+    // The petals and the face.
+    const double rot = r.range(0, 40);
+    for (int i = 0; i < petals; ++i) {
+        const double a = rot + i * 360.0 / petals;
+        const QPainterPath pe =
+                ellipsePath(polar(hc, R + petalLen * 0.3, a), petalLen * 0.58, petalLen * 0.34, a);
+        fillShaded(p, pe, i % 2 ? petal : lighten(petal, 0.12), outlineOf(petal), st.pen);
+        fig.add(pe);
+    }
+    const QPainterPath face = ellipsePath(hc, R, R);
+    fillShaded(p, face, centre, outlineOf(centre), st.pen);
+    fig.add(face);
+    fig.body = face;
+    drawFace(p, st, fig, hc, R * 0.9);
+    fig.headPath = face;
+    fig.top = hc + QPointF(0, -R - petalLen - 40);
+    fig.tailTip = QPointF(110, G - 30);
+    fig.back = {hc + QPointF(-R * 1.6, -R * 1.2), hc + QPointF(R * 1.6, -R * 1.2)};
+    fig.feet = {QPointF(90, G), QPointF(130, G)};
+    return fig;
+}
+
 } // namespace
 
 Figure drawFlower(QPainter &p, Style &st)
 {
+    if (st.has("tentacles"))
+        return drawSeaFlower(p, st);
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
