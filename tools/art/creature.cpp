@@ -110,6 +110,70 @@ void drawWater(QPainter &p, const Style &st, Figure &fig)
     fig.add(water);
 }
 
+// A pool of water round a plant that grows under it: a clear blue sheet behind the figure that
+// fades out at both sides, its wavy surface above the figure, sand on the bottom, bubbles.
+void drawUnderwater(QPainter &p, const Style &st)
+{
+    Rng r = st.fx.fork(0xB0770);
+    const double surface = 20, left = 10, right = kFrameW - 10, bottom = kGround + 8;
+    QPainterPath top;
+    top.moveTo(left, surface);
+    const int waves = 6;
+    for (int i = 0; i < waves; ++i) {
+        const double x0 = left + (right - left) * i / waves;
+        const double x1 = left + (right - left) * (i + 1) / waves;
+        top.quadTo(QPointF((x0 + x1) / 2, surface + (i % 2 ? 4 : -4)), QPointF(x1, surface));
+    }
+    QPainterPath pool = top;
+    pool.lineTo(right, bottom);
+    pool.lineTo(left, bottom);
+    pool.closeSubpath();
+    const QColor sea(0x6FB8E6);
+    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
+    across.setColorAt(0, withAlpha(sea, 0));
+    across.setColorAt(0.2, withAlpha(sea, 130));
+    across.setColorAt(0.8, withAlpha(sea, 130));
+    across.setColorAt(1, withAlpha(sea, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(across);
+    p.drawPath(pool);
+    p.save();
+    p.setClipPath(pool);
+    // Light falling through the water in soft slanted bands.
+    p.setBrush(withAlpha(Qt::white, 46));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40 + i * 62 + r.range(-8, 8);
+        p.drawPath(polygonPath({QPointF(x, surface), QPointF(x + 22, surface),
+                                QPointF(x + 2, bottom), QPointF(x - 26, bottom)}));
+    }
+    const QColor sand(0xE6CF98);
+    QPainterPath bed;
+    bed.moveTo(left, bottom - 12);
+    bed.quadTo(110, bottom - 22, right, bottom - 12);
+    bed.lineTo(right, bottom + 2);
+    bed.lineTo(left, bottom + 2);
+    bed.closeSubpath();
+    QLinearGradient sandAcross = across;
+    sandAcross.setColorAt(0, withAlpha(sand, 0));
+    sandAcross.setColorAt(0.2, sand);
+    sandAcross.setColorAt(0.8, sand);
+    sandAcross.setColorAt(1, withAlpha(sand, 0));
+    p.setBrush(sandAcross);
+    p.drawPath(bed);
+    p.restore();
+    QLinearGradient edge = across;
+    edge.setColorAt(0.2, withAlpha(darken(sea, 0.35), 220));
+    edge.setColorAt(0.8, withAlpha(darken(sea, 0.35), 220));
+    p.setPen(QPen(QBrush(edge), st.pen * 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(top);
+    p.setPen(roundPen(withAlpha(Qt::white, 200), 1.8));
+    p.setBrush(withAlpha(Qt::white, 90));
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QPointF(r.range(24, kFrameW - 24), r.range(surface + 20, kGround - 40)),
+                      2.5 + i % 3, 2.5 + i % 3);
+}
+
 // A silver orb web behind the figure: spokes and a spiral of threads between them.
 void drawWeb(QPainter &p, const Style &st)
 {
@@ -163,6 +227,66 @@ QPainterPath stormCloud(QPainter &p, const Style &st, const QPointF &c, double w
                          b + QPointF(8, 9), b + QPointF(1, 9), b + QPointF(6, 0)});
     fillFlat(p, bolt, QColor(0xFFD84A), QColor(0xB08A10), 1.2);
     return cloud.united(bolt);
+}
+
+constexpr double kRockTop = 30.0; // how far a stone perch lifts the figure off the ground
+
+// The figure's anchors after the figure was drawn moved by `t` (a perch lifting it).
+Figure moved(const Figure &fig, const QTransform &t)
+{
+    Figure out = fig;
+    out.bounds = t.mapRect(fig.bounds);
+    out.body = t.map(fig.body);
+    out.headPath = t.map(fig.headPath);
+    out.tailTip = t.map(fig.tailTip);
+    out.mouth = t.map(fig.mouth);
+    out.head = t.map(fig.head);
+    out.top = t.map(fig.top);
+    for (QPointF &pt : out.back)
+        pt = t.map(pt);
+    for (QPointF &pt : out.feet)
+        pt = t.map(pt);
+    return out;
+}
+
+// A rounded boulder for a figure to stand on, wet-dark at its foot, with a crack or two.
+QPainterPath drawPerchRock(QPainter &p, const Style &st)
+{
+    Rng r = st.fx.fork(0x50C4);
+    const double G = kGround, top = G - kRockTop;
+    const QPainterPath rock = smoothClosed({{40, G + 4},
+                                            {46, top + 12 + r.range(-3, 3)},
+                                            {72, top + r.range(-2, 2)},
+                                            {110, top - 4 + r.range(-2, 2)},
+                                            {150, top + r.range(-2, 2)},
+                                            {176, top + 12 + r.range(-3, 3)},
+                                            {182, G + 4}},
+                                           0.35);
+    const QColor stone(0x9A948C);
+    fillShaded(p, rock, stone, darken(stone, 0.5), st.pen);
+    p.save();
+    p.setClipPath(rock);
+    QLinearGradient wet(QPointF(0, top + 8), QPointF(0, G + 4));
+    wet.setColorAt(0, withAlpha(darken(stone, 0.3), 0));
+    wet.setColorAt(1, withAlpha(darken(stone, 0.3), 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(wet);
+    p.drawRect(QRectF(30, top, 160, kRockTop + 10));
+    p.setPen(roundPen(withAlpha(darken(stone, 0.55), 170), 1.5));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 2; ++i) {
+        QPointF pt(r.range(60, 160), top + r.range(2, 6));
+        QPainterPath crack;
+        crack.moveTo(pt);
+        for (int k = 0; k < 3; ++k) {
+            pt += QPointF(r.range(-6, 6), r.range(5, 9));
+            crack.lineTo(pt);
+        }
+        p.drawPath(crack);
+    }
+    p.restore();
+    highlight(p, QPointF(90, top + 6), 26, 4, 90);
+    return rock;
 }
 
 // Details a text names on any build: a pearl held in the mouth, a heart showing through the
@@ -262,11 +386,27 @@ Figure drawBuild(QPainter &p, Style &st)
     }
     if (st.has("web"))
         drawWeb(p, st);
+    static const QStringList growing = {"flower", "plant", "shrub"};
+    if (st.isPose("swimming") && growing.contains(st.plan))
+        drawUnderwater(p, st);
+    // A figure on a stone perch is drawn lifted onto the stone's top.
+    const bool perched = st.has("rock") && !hanging;
+    QPainterPath perch;
+    if (perched) {
+        perch = drawPerchRock(p, st);
+        p.save();
+        p.translate(0, -kRockTop);
+    }
     Figure fig = draw(p, st);
     if (hanging) {
         p.restore();
         fig = flipped(fig, flip);
         drawRoof(p, st, fig);
+    }
+    if (perched) {
+        p.restore();
+        fig = moved(fig, QTransform::fromTranslate(0, -kRockTop));
+        fig.add(perch);
     }
     drawNamedDetails(p, st, fig);
     static const QStringList wading = {"quadruped", "grazer", "heavy", "longneck", "biped", "bird"};
@@ -286,6 +426,9 @@ Figure drawBuild(QPainter &p, Style &st)
 // A soft halo behind a glowing creature.
 void drawGlow(QPainter &p, const Style &st, const Figure &fig)
 {
+    // A creature gliding through the air carries its light in the trail it leaves, not round it.
+    if (st.plan == QLatin1String("serpent") && st.isPose("flying"))
+        return;
     const QRectF b = fig.bounds;
     const double R = std::max(b.width(), b.height()) * 0.62;
     const QColor halo = lighten(st.accent == st.main ? st.main : st.accent, 0.45);
@@ -495,7 +638,7 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke"};
+            "lichen",      "smoke",      "case",     "drying",   "tentacles", "rock"};
     return features;
 }
 

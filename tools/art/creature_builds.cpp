@@ -367,6 +367,77 @@ Figure drawBiped(QPainter &p, Style &st)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The route of a serpent gliding up through the air, from the tail at `k` = 0 to the head at
+// `k` = 8 (negative `k` carries the route on behind the tail): long waves across a rising line.
+QPointF glidingPoint(double k, double amp)
+{
+    const QPointF tail(62, 140), along(0.82, -0.57), across(0.57, 0.82);
+    const double wave = std::sin(k * kPi / 2) * amp * 0.75 * (k > 6 ? 1.0 - (k - 6) * 0.35 : 1.0);
+    return tail + along * (24.0 * k) + across * wave;
+}
+
+QVector<QPointF> glidingRoute(double amp)
+{
+    QVector<QPointF> route;
+    for (int k = 0; k <= 8; ++k)
+        route.append(glidingPoint(k, amp));
+    route.last() += QPointF(4, -6); // the head held up
+    return route;
+}
+
+// The light a gliding creature leaves behind: a wake that carries on the body's waves back from
+// the tail, widening and fading as it goes, with sparks left in it.
+void drawGlowTrail(QPainter &p, const Style &st, Figure &fig, double amp)
+{
+    QVector<QPointF> wake;
+    for (int k = 0; k >= -4; --k)
+        wake.append(glidingPoint(k, amp * 0.8));
+    const QPainterPath route = smoothOpen(wake);
+    const QColor light(0xFFD24A);
+    p.save();
+    p.setPen(Qt::NoPen);
+    const int n = 34;
+    for (int i = n - 1; i >= 0; --i) { // far end first, so the bright near end lies on top
+        const double t = double(i) / (n - 1);
+        const QPointF c = route.pointAtPercent(t);
+        const double rad = 5 + 12 * t;
+        QRadialGradient g(c, rad);
+        g.setColorAt(0.0, withAlpha(lighten(light, 0.55), int(235 * (1.0 - t * 0.7))));
+        g.setColorAt(0.55, withAlpha(light, int(150 * (1.0 - t * 0.75))));
+        g.setColorAt(1.0, withAlpha(light, 0));
+        p.setBrush(g);
+        p.drawEllipse(c, rad, rad);
+    }
+    p.setPen(roundPen(withAlpha(QColor(0xFFF8DC), 235), 3.0));
+    p.setBrush(Qt::NoBrush);
+    QVector<QPointF> core;
+    for (int i = 0; i <= 6; ++i)
+        core.append(route.pointAtPercent(i * 0.09));
+    p.drawPath(smoothOpen(core));
+    p.restore();
+    Rng r = st.fx.fork(0x7A11);
+    for (int i = 0; i < 6; ++i) {
+        const double t = 0.1 + 0.16 * i;
+        const QPointF c =
+                route.pointAtPercent(t) + QPointF(r.range(-8, 8), r.range(-8, 8)) * (0.6 + t);
+        const double a = 6.0 - 3.0 * t;
+        QPainterPath spark;
+        spark.moveTo(c + QPointF(0, -a));
+        spark.quadTo(c, c + QPointF(a, 0));
+        spark.quadTo(c, c + QPointF(0, a));
+        spark.quadTo(c, c + QPointF(-a, 0));
+        spark.quadTo(c, c + QPointF(0, -a));
+        fillFlat(p, spark, QColor(0xFFF2A0), QColor(0xD09A20), 1.0);
+    }
+    QPainterPathStroker band;
+    band.setWidth(30);
+    fig.add(band.createStroke(route));
+}
+
+} // namespace
+
 Figure drawSerpent(QPainter &p, Style &st)
 {
     Rng &r = st.shape;
@@ -381,7 +452,13 @@ Figure drawSerpent(QPainter &p, Style &st)
     QVector<QPointF> ctrl;
     QVector<int> cuts; // chunk boundaries in sample indices, drawn in order
     const int samples = 160;
-    if (pose == 0) { // waves on the ground, neck raised
+    const bool gliding = st.isPose("flying");
+    if (gliding) {
+        ctrl = glidingRoute(amp);
+        cuts = {0, samples - 1};
+        if (st.has("glow"))
+            drawGlowTrail(p, st, fig, amp);
+    } else if (pose == 0) { // waves on the ground, neck raised
         ctrl = {{22, G - 12},  {48, G - 12 - amp},        {76, G - 12},  {104, G - 12 - amp},
                 {132, G - 14}, {156, G - 24 - amp * 0.5}, {166, G - 62}, {160, G - 100}};
         cuts = {0, samples - 1};
@@ -540,13 +617,185 @@ Figure drawSerpent(QPainter &p, Style &st)
         p.setBrush(Qt::NoBrush);
         p.drawPath(t);
     }
+    fig.floating = gliding;
     return fig;
 }
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A long-tailed bird in flight trails streamers: long tapering feathers from the tail root,
+// sweeping back and falling away in loose curves, each widening to a rounded tip.
+void drawTailStreamers(QPainter &p, const Style &st, Figure &fig, const QPointF &root,
+                       const QColor &wingColour)
+{
+    const int n = 3;
+    for (int i = n - 1; i >= 0; --i) {
+        const double len = 112 - i * 16;
+        const double drop = 40 + i * 26;
+        const QVector<QPointF> ctrl = {root, root + QPointF(-len * 0.4, drop * 0.05 - 6),
+                                       root + QPointF(-len * 0.75, drop * 0.45),
+                                       root + QPointF(-len, drop)};
+        const Ribbon rb = makeRibbon(ctrl, 40, [](double t) {
+            return 5.0 - 2.6 * std::sin(kPi * std::min(1.0, t * 1.3)) * (t < 0.75 ? 1.0 : 0.0)
+                    + (t > 0.72 ? 5.5 * std::sin(kPi * (t - 0.72) / 0.28) : 0.0);
+        });
+        const QPainterPath streamer = rb.chunk(0, 39);
+        const QColor c = i == 1 ? wingColour : st.main;
+        fillShaded(p, streamer, c, st.outline, st.pen * 0.85);
+        p.setPen(roundPen(withAlpha(st.outline, 120), 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(rb.offsetLine(4, 38, 0.0));
+        fig.add(streamer);
+    }
+}
+
+// Petals dropping from a bird's wings: from points along each wing's trailing edge they drift
+// down and back, turning as they fall, in the open air clear of the body.
+void drawFallingPetals(QPainter &p, const Style &st, Figure &fig,
+                       const QVector<QPainterPath> &wings, const QPainterPath &body)
+{
+    Rng r = st.detail.fork(0x9E7A);
+    const QColor petal =
+            st.accent == st.main ? lighten(st.main, 0.5) : mix(st.accent, st.main, 0.3);
+    const QColor petal2 = lighten(st.main, 0.2);
+    QPainterPathStroker margin;
+    margin.setWidth(16);
+    const QPainterPath keepOff = body.united(margin.createStroke(body));
+    int k = 0;
+    for (const QPainterPath &w : wings) {
+        for (const double at : {0.45, 0.7}) {
+            QPointF c = w.pointAtPercent(at);
+            for (int step = 0; step < 5; ++step) {
+                c += QPointF(-14 + r.range(-7, 7), 16 + r.range(-6, 6));
+                if (keepOff.contains(c) || w.contains(c) || c.y() > kGround - 30)
+                    continue;
+                const double len = r.range(8.0, 10.0) - step * 0.5;
+                const double a = r.range(0, 360);
+                QPainterPath pe;
+                pe.moveTo(polar(c, len, a + 180));
+                pe.cubicTo(polar(c, len * 0.9, a + 120), polar(c, len * 1.2, a + 40),
+                           polar(c, len * 0.85, a + 8));
+                pe.lineTo(polar(c, len * 0.55, a));
+                pe.lineTo(polar(c, len * 0.85, a - 8));
+                pe.cubicTo(polar(c, len * 1.2, a - 40), polar(c, len * 0.9, a - 120),
+                           polar(c, len, a + 180));
+                const QColor col = ++k % 3 == 1 ? petal2 : petal;
+                fillShaded(p, pe, col, outlineOf(col), 1.3);
+                fig.add(pe);
+            }
+        }
+    }
+}
+
+// A wing held fully open to one side (`dir` +1 right, -1 left) from the shoulder `root`: the
+// coverts on the arm, the flight feathers hanging loose below them and the long primaries
+// fanned out at the hand, as a bird holds its wings out to dry.
+void drawOpenWing(QPainter &p, const Style &st, Figure &fig, const QPointF &root, double dir,
+                  double s, const QColor &colour)
+{
+    const auto at = [&](double x, double y) { return root + QPointF(dir * x * s, y * s); };
+    const QColor feather = darken(colour, 0.12);
+    const auto quill = [&](const QPointF &base, double angle, double len, double w) {
+        // angle in degrees, 0 straight out along the wing, 90 straight down
+        const double a = dir > 0 ? angle : 180 - angle;
+        const QPainterPath f = ellipsePath(polar(base, len * 0.5, a), len * 0.52, w, a);
+        fillShaded(p, f, feather, st.outline, st.pen * 0.8);
+        fig.add(f);
+    };
+    for (int k = 0; k < 5; ++k) // primaries, the outermost highest
+        quill(at(0.55 + k * 0.035, -0.26 + k * 0.045), -18 + k * 17, s * (0.5 - k * 0.03),
+              s * 0.075);
+    for (int k = 0; k < 5; ++k) // secondaries along the arm
+        quill(at(0.1 + k * 0.1, 0.04 - k * 0.04), 84 - k * 6, s * (0.34 - k * 0.01), s * 0.085);
+    QPainterPath coverts;
+    coverts.moveTo(at(0, -0.08));
+    coverts.cubicTo(at(0.18, -0.3), at(0.36, -0.36), at(0.5, -0.34));
+    coverts.quadTo(at(0.66, -0.32), at(0.7, -0.22));
+    coverts.quadTo(at(0.62, -0.08), at(0.52, -0.04));
+    for (int k = 4; k >= 0; --k) // a scalloped lower edge over the hanging feathers
+        coverts.quadTo(at(0.1 * k + 0.05, 0.06 - k * 0.02 + 0.06), at(0.1 * k, 0.1 - k * 0.03));
+    coverts.closeSubpath();
+    fillShaded(p, coverts, colour, st.outline, st.pen);
+    p.save();
+    p.setClipPath(coverts);
+    p.setPen(roundPen(withAlpha(st.outline, 140), 1.2));
+    for (int k = 1; k < 5; ++k)
+        p.drawLine(at(0.12 * k, -0.2), at(0.12 * k - 0.02, 0.04));
+    p.restore();
+    fig.add(coverts);
+}
+
+// A bird standing face on with both wings held out wide to the sides, its head turned to show
+// the beak: the way a diving bird dries its wings after a swim.
+Figure drawDryingBird(QPainter &p, Style &st)
+{
+    Rng r = st.shape.fork(0xD21E);
+    Figure fig;
+    const double G = kGround;
+    const QPointF bc(110, 142);
+    const double brx = r.range(32, 36), bry = r.range(44, 48);
+    const double span = r.range(78, 86);
+    const QColor wingColour = mix(st.main, st.accent, isVeryDark(st.main) ? 0.3 : 0.2);
+    const QColor legColour(0xE89A3A);
+
+    // The tail, a short fan pointing down behind the legs.
+    for (int k = -1; k <= 1; ++k) {
+        const double a = 90 + k * 16;
+        const QPointF base = bc + QPointF(k * 6, bry * 0.6);
+        const QPainterPath f = ellipsePath(polar(base, 16, a), 18, 7, a);
+        fillShaded(p, f, k == 0 ? wingColour : st.main, st.outline, st.pen);
+        fig.add(f);
+    }
+    fig.tailTip = bc + QPointF(0, bry * 0.6 + 32);
+    // Wings behind the body, both out to the sides.
+    const QPointF leftRoot = bc + QPointF(-brx * 0.55, -bry * 0.5);
+    const QPointF rightRoot = bc + QPointF(brx * 0.55, -bry * 0.5);
+    drawOpenWing(p, st, fig, leftRoot, -1, span, wingColour);
+    drawOpenWing(p, st, fig, rightRoot, 1, span * 0.96, darken(wingColour, 0.08));
+    // Legs and toes.
+    for (int k = -1; k <= 1; k += 2) {
+        const double x = bc.x() + k * brx * 0.38;
+        QPainterPath l;
+        l.moveTo(x, bc.y() + bry * 0.8);
+        l.lineTo(x + k * 2, G - 4);
+        tube(p, l, legColour, darken(legColour, 0.45), 4.5, 1.4);
+        QPainterPath toesPath;
+        for (int t = -1; t <= 1; ++t) {
+            toesPath.moveTo(x + k * 2, G - 4);
+            toesPath.lineTo(x + k * 2 + t * 7, G);
+        }
+        tube(p, toesPath, legColour, darken(legColour, 0.45), 3.2, 1.2);
+        fig.feet.append(QPointF(x + k * 2, G));
+    }
+    // Body and neck.
+    const QPointF hc = bc + QPointF(4, -bry - 20);
+    const double headR = r.range(24, 27);
+    QPainterPath body = ellipsePath(bc, brx, bry);
+    body = body.united(
+            smoothClosed({bc + QPointF(-brx * 0.55, -bry * 0.6), hc + QPointF(-headR * 0.5, 0),
+                          hc + QPointF(headR * 0.5, 0), bc + QPointF(brx * 0.55, -bry * 0.6)}));
+    fillShaded(p, body, st.main, st.outline, 0);
+    drawBellyPatch(p, st, body, bc + QPointF(0, bry * 0.2), brx * 0.6, bry * 0.62);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(st.outline, st.pen));
+    p.drawPath(body);
+    fig.add(body);
+    fig.body = ellipsePath(bc, brx, bry);
+    drawSideHead(p, st, fig, hc, headR, 0, 0);
+    fig.floating = false;
+    fig.back = {leftRoot + QPointF(-span * 0.4, -span * 0.3), hc + QPointF(0, -headR),
+                rightRoot + QPointF(span * 0.4, -span * 0.3)};
+    return fig;
+}
+
+} // namespace
+
 Figure drawBird(QPainter &p, Style &st)
 {
+    if (st.has("drying") && !st.isPose("flying") && !st.isPose("floating"))
+        return drawDryingBird(p, st);
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
@@ -560,6 +809,7 @@ Figure drawBird(QPainter &p, Style &st)
             ? darken(st.main, 0.12)
             : (isVeryLight(st.main) ? st.accent : mix(st.main, st.accent, 0.55));
     const QColor legColour(0xE89A3A);
+    QVector<QPainterPath> wingPaths; // for what falls from the wings
 
     QPointF bc;
     double brx, bry, tilt;
@@ -609,6 +859,7 @@ Figure drawBird(QPainter &p, Style &st)
         }
         local.closeSubpath();
         w = t.map(local);
+        wingPaths.append(w);
         fillShaded(p, w, farWing ? darken(wingColour, 0.15) : wingColour, st.outline, st.pen);
         p.save();
         p.setClipPath(w);
@@ -625,6 +876,8 @@ Figure drawBird(QPainter &p, Style &st)
     // Tail feathers.
     const QPointF tailRoot =
             flying ? bc + QPointF(-brx * 0.85, bry * 0.1) : bc + QPointF(-brx * 0.7, bry * 0.55);
+    if (flying && st.has("longtail"))
+        drawTailStreamers(p, st, fig, tailRoot + QPointF(6, 0), wingColour);
     for (int i = 0; i < tailFeathers; ++i) {
         const double spreadAng = (flying ? 180 : 150) + (i - (tailFeathers - 1) / 2.0) * 14;
         const double len = r.range(34, 44) + (i == tailFeathers / 2 ? 8 : 0);
@@ -720,6 +973,8 @@ Figure drawBird(QPainter &p, Style &st)
         wing(bc + QPointF(-brx * 0.1, -bry * 0.3), -150, wingSpan * 0.95, false);
     else
         wing(bc + QPointF(brx * 0.3, -bry * 0.35), 152 + r.range(-8, 8), brx * 1.45, false);
+    if (st.has("petals"))
+        drawFallingPetals(p, st, fig, wingPaths, body);
 
     // Crest.
     const int crestKind = st.crest;
@@ -819,12 +1074,123 @@ Figure drawBird(QPainter &p, Style &st)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A bony scute: a kite with a keel down its middle, pointing along `along` (the tail behind).
+void drawScute(QPainter &p, const Style &st, const QPointF &c, double s, const QPointF &along,
+               const QColor &bone)
+{
+    const QPointF n(-along.y(), along.x());
+    const QPainterPath kite = smoothClosed(
+            {c + along * s * 0.62, c + n * s * 0.4, c - along * s * 0.7, c - n * s * 0.4}, 0.18);
+    fillShaded(p, kite, bone, outlineOf(bone), st.pen * 0.75);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.45), 200), 1.3));
+    p.drawLine(c - along * s * 0.55, c + along * s * 0.5);
+    p.setPen(roundPen(withAlpha(lighten(bone, 0.6), 200), 1.2));
+    p.drawLine(c - along * s * 0.3 - n * s * 0.16, c + along * s * 0.3 - n * s * 0.12);
+}
+
+// An armoured fish (the fish build's body outline: centre, length, height, taper): a bony shield
+// over the head, and rows of scutes along the flank and belly. The row
+// along the back is drawn separately, over the outline, so that it stands out of the silhouette.
+void drawFishArmour(QPainter &p, const Style &st, const QPainterPath &body, double cx, double cy,
+                    double L, double H, double taper)
+{
+    const QColor bone = mix(st.main, QColor(0xD8C8A0), 0.62);
+    const double headX = cx + L * 0.18; // where the build draws the gill line
+    p.save();
+    p.setClipPath(body, Qt::IntersectClip);
+    // The head shield, from the gill line forward: plates fitted together, pitted like old bone.
+    QPainterPath shield;
+    shield.moveTo(headX, cy - H);
+    shield.lineTo(headX, cy - H * 0.28);
+    shield.quadTo(headX - 10, cy, headX, cy + H * 0.26);
+    shield.lineTo(headX, cy + H);
+    shield.lineTo(cx + L, cy + H);
+    shield.lineTo(cx + L, cy - H);
+    shield.closeSubpath();
+    fillShaded(p, shield, bone, outlineOf(bone), 0);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.5), 210), 1.6));
+    p.setBrush(Qt::NoBrush);
+    const double hx = cx + L * 0.36;
+    p.drawLine(QPointF(headX + L * 0.04, cy - H * 0.5), QPointF(hx - L * 0.02, cy - H * 0.18));
+    p.drawLine(QPointF(hx - L * 0.02, cy - H * 0.18), QPointF(cx + L * 0.5, cy - H * 0.3));
+    p.drawLine(QPointF(hx - L * 0.02, cy - H * 0.18), QPointF(hx - L * 0.06, cy + H * 0.1));
+    p.drawLine(QPointF(hx - L * 0.06, cy + H * 0.1), QPointF(cx + L * 0.5, cy + H * 0.02));
+    Rng r = st.mark.fork(0xB0E5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(darken(bone, 0.4), 150));
+    for (int i = 0; i < 14; ++i)
+        p.drawEllipse(QPointF(headX + L * r.range(0.04, 0.3), cy + H * r.range(-0.4, 0.3)), 1.3,
+                      1.3);
+    // Scute rows along the flank and along the lower side, smaller towards the tail.
+    const auto edge = [&](double x, double side) {
+        const double cs = std::clamp((x - cx) / (L * 0.5), -1.0, 1.0);
+        const double f = 1.0 - taper * std::pow((1.0 - cs) * 0.5, 1.6);
+        return cy + side * H * 0.5 * std::sqrt(1.0 - cs * cs) * f;
+    };
+    for (const double side : {-0.05, 0.72}) {
+        const int n = 6;
+        for (int i = 0; i < n; ++i) {
+            const double x = cx - L * 0.34 + (headX - L * 0.06 - (cx - L * 0.34)) * i / (n - 1);
+            const double y = side < 0.5 ? cy + H * side : edge(x, side);
+            const double s = H * (0.14 + 0.07 * i / (n - 1)) * (side < 0.5 ? 1.0 : 0.8);
+            drawScute(p, st, QPointF(x, y), s, QPointF(1, 0), bone);
+        }
+    }
+    p.restore();
+}
+
+// The ridge of scutes along an armoured fish's back, over the body's outline.
+void drawFishRidge(QPainter &p, const Style &st, double cx, double cy, double L, double H,
+                   double taper)
+{
+    const QColor bone = mix(st.main, QColor(0xD8C8A0), 0.62);
+    const auto top = [&](double x) {
+        const double cs = std::clamp((x - cx) / (L * 0.5), -1.0, 1.0);
+        const double f = 1.0 - taper * std::pow((1.0 - cs) * 0.5, 1.6);
+        return QPointF(x, cy - H * 0.5 * std::sqrt(1.0 - cs * cs) * f);
+    };
+    const int n = 7;
+    for (int i = 0; i < n; ++i) {
+        const double x = cx - L * 0.38 + L * 0.66 * i / (n - 1);
+        const QPointF q = top(x), q2 = top(x + 2);
+        QPointF along = q2 - q;
+        along /= std::max(1e-6, std::hypot(along.x(), along.y()));
+        const double s = H * (0.2 + 0.08 * std::sin(kPi * i / (n - 1)));
+        drawScute(p, st, q + QPointF(along.y(), -along.x()) * s * 0.2, s, along, bone);
+    }
+}
+
+// A heavy lid of bone over an old fish's eye, half closed, under a ridged brow.
+void drawBonyBrow(QPainter &p, const Style &st, const QPointF &eye, double er)
+{
+    const QColor bone = mix(st.main, QColor(0xD8C8A0), 0.62);
+    QPainterPath lid;
+    lid.moveTo(eye + QPointF(-er * 1.12, -er * 0.05));
+    lid.quadTo(eye + QPointF(0, -er * 0.42), eye + QPointF(er * 1.12, -er * 0.15));
+    lid.cubicTo(eye + QPointF(er * 1.0, -er * 1.45), eye + QPointF(-er * 1.0, -er * 1.45),
+                eye + QPointF(-er * 1.12, -er * 0.05));
+    fillShaded(p, lid, bone, outlineOf(bone), st.pen * 0.85);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.45), 200), 1.3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath ridge;
+    ridge.moveTo(eye + QPointF(-er * 0.7, -er * 0.75));
+    ridge.quadTo(eye + QPointF(0, -er * 1.05), eye + QPointF(er * 0.7, -er * 0.8));
+    p.drawPath(ridge);
+}
+
+} // namespace
+
 Figure drawFish(QPainter &p, Style &st)
 {
     Rng &r = st.shape;
     Figure fig;
     const double cx = 114, cy = 116;
-    const double L = r.range(120, 156), H = r.range(58, 96);
+    // An armoured fish is drawn longer and lower, an old heavy body.
+    const bool armoured = st.has("plates");
+    const double L = r.range(120, 156) + (armoured ? 22 : 0),
+                 H = r.range(58, 96) * (armoured ? 0.92 : 1);
     const double taper = r.range(0.5, 0.72);
     const int tailKind = r.below(4);
     const int dorsalKind = r.below(3);
@@ -927,7 +1293,8 @@ Figure drawFish(QPainter &p, Style &st)
         }
         dorsal = polygonPath(spikes);
     }
-    fin(dorsal);
+    if (!armoured) // the ridge of scutes stands in its place
+        fin(dorsal);
     fin(smoothClosed({{cx - L * 0.05, cy + H * 0.42},
                       {cx - L * 0.14, cy + H * 0.72},
                       {cx + L * 0.08, cy + H * 0.45}},
@@ -939,7 +1306,9 @@ Figure drawFish(QPainter &p, Style &st)
     p.setClipPath(body);
     fillFlat(p, ellipsePath(QPointF(cx + L * 0.06, cy + H * 0.42), L * 0.46, H * 0.3), st.belly,
              st.belly, 0);
-    if (st.marking == 1 || st.marking == 4) { // vertical bands
+    if (armoured)
+        drawFishArmour(p, st, body, cx, cy, L, H, taper);
+    else if (st.marking == 1 || st.marking == 4) { // vertical bands
         p.setPen(roundPen(st.markColour, L * 0.06));
         for (int i = 0; i < 3; ++i) {
             const double x = cx - L * 0.22 + i * L * 0.2;
@@ -972,6 +1341,8 @@ Figure drawFish(QPainter &p, Style &st)
     p.drawPath(body);
     fig.add(body);
     fig.body = body;
+    if (armoured)
+        drawFishRidge(p, st, cx, cy, L, H, taper);
     if (puffy) { // small soft spines
         for (int i = 0; i < 10; ++i) {
             const double a = -150 + i * 24;
@@ -1004,6 +1375,8 @@ Figure drawFish(QPainter &p, Style &st)
     drawEye(p, st, eye, er);
     if (st.eyeCount != 1)
         drawEye(p, st, eye + QPointF(-er * 1.6, -er * 0.25), er * 0.7, true);
+    if (armoured)
+        drawBonyBrow(p, st, eye, er);
     const QPointF mouth(cx + L * 0.47, cy + H * 0.1);
     fillFlat(p, ellipsePath(mouth, 4.5, 3.2), QColor(0xE8707E), darken(QColor(0xE8707E), 0.45),
              1.3);

@@ -429,8 +429,140 @@ Figure drawBeast(QPainter &p, Style &st)
 // ---------------------------------------------------------------------------------------------
 // Worms, larvae, caterpillars: a chain of round segments with a face at the front.
 
+namespace {
+
+// A larva in a case it builds of grains: a tube of golden sand and bright crumbs (a garnet among
+// them) lying on a sandy bed, the head and the three pairs of front legs out of its open end.
+Figure drawCasedLarva(QPainter &p, Style &st)
+{
+    Figure fig;
+    const double G = kGround;
+    Rng r = st.shape.fork(0xCA5E);
+    // The sandy bed it crawls on, with a few grains and pebbles.
+    const QColor sand(0xEAD39A);
+    QPainterPath bed;
+    bed.moveTo(14, G + 4);
+    bed.cubicTo(40, G - 12, 170, G - 14, 206, G + 4);
+    bed.quadTo(110, G + 12, 14, G + 4);
+    bed.closeSubpath();
+    fillShaded(p, bed, sand, darken(sand, 0.35), st.pen * 0.8);
+    fig.add(bed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 22; ++i) {
+        p.setBrush(mix(QColor(0xC89A52), QColor(0xF4E2AE), r.unit()));
+        p.drawEllipse(QPointF(r.range(30, 190), G + r.range(-6, 4)), 1.7, 1.4);
+    }
+    // The case: from its closed back end to the open mouth, widening and lifting a little.
+    const QPointF back(34, G - 22), mouth(150, G - 30);
+    const double rBack = 13, rMouth = 22;
+    const auto axis = [&](double t) {
+        return back + (mouth - back) * t + QPointF(0, -6 * std::sin(kPi * t));
+    };
+    const auto radius = [&](double t) { return rBack + (rMouth - rBack) * std::pow(t, 0.8); };
+    QVector<QPointF> upper, lower;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        upper.append(axis(t) + QPointF(0, -radius(t)));
+        lower.append(axis(t) + QPointF(0, radius(t)));
+    }
+    QVector<QPointF> outline = upper;
+    for (int i = lower.size() - 1; i >= 0; --i)
+        outline.append(lower[i]);
+    outline.prepend(back + QPointF(-rBack * 0.9, 0));
+    const QPainterPath casing = smoothClosed(outline, 0.4);
+    const QColor base(0xB8862E);
+    fillShaded(p, casing, base, darken(base, 0.45), st.pen);
+    fig.add(casing);
+    fig.body = casing;
+    // Grains packed over it, poking out a little at the edge; most gold and sand, a few garnet.
+    const QColor grains[] = {QColor(0xF2C640), QColor(0xE6AE2C), QColor(0xF6D978),
+                             QColor(0xD89C30), QColor(0xE9CF92), QColor(0xFFE27A)};
+    const QColor garnet(0xB8323E);
+    QVector<QPointF> glints;
+    for (int row = 0; row < 15; ++row) {
+        const double t = (row + 0.5) / 15.0;
+        const double R = radius(t);
+        const int across = 4 + int(R / 6);
+        for (int k = 0; k < across; ++k) {
+            const double v = -1.0 + 2.0 * (k + 0.5 + r.range(-0.25, 0.25)) / across;
+            const QPointF c =
+                    axis(t + r.range(-0.02, 0.02)) + QPointF(r.range(-2, 2), v * R * 0.86);
+            const double g = r.range(3.6, 5.6) * (0.75 + 0.25 * R / rMouth);
+            const QColor col = r.chance(0.07) ? garnet : grains[r.below(6)];
+            QVector<QPointF> pts;
+            for (int j = 0; j < 6; ++j)
+                pts.append(polar(c, g * r.range(0.8, 1.1), j * 60.0 + r.range(-12, 12)));
+            const QPainterPath grain = smoothClosed(pts, 0.45);
+            fillShaded(p, grain, col, darken(col, 0.5), 1.1);
+            fig.add(grain);
+            if (r.chance(0.16))
+                glints.append(c + QPointF(-g * 0.3, -g * 0.35));
+        }
+    }
+    // The open mouth of the case, dark inside.
+    const QPainterPath opening = ellipsePath(mouth + QPointF(2, 0), rMouth * 0.42, rMouth * 0.95);
+    fillFlat(p, opening, QColor(0x5A3C1A), darken(base, 0.5), st.pen * 0.9);
+
+    // The soft front of the larva out of the case: a neck segment, the legs, the head.
+    const QColor skin = lighten(st.main, 0.3);
+    const QPointF seg = mouth + QPointF(12, -2);
+    const double segR = rMouth * 0.72;
+    const QColor leg = darken(st.main, 0.35);
+    const auto drawLeg = [&](const QPointF &root, double reach, bool farSide) {
+        QPainterPath l;
+        const QPointF knee = root + QPointF(reach * 0.45, -6);
+        const QPointF foot(root.x() + reach, G - 5);
+        l.moveTo(root);
+        l.lineTo(knee);
+        l.lineTo(foot);
+        tube(p, l, farSide ? darken(leg, 0.2) : leg, outlineOf(leg), 3.2, 1.2);
+        fig.add(ellipsePath(foot, 3, 3));
+        fig.feet.append(foot);
+    };
+    for (int k = 0; k < 3; ++k)
+        drawLeg(seg + QPointF(-9 + k * 13, segR * 0.5), 11 + k * 2, true);
+    const QPainterPath neck = ellipsePath(seg, segR * 1.05, segR);
+    fillShaded(p, neck, skin, outlineOf(skin), st.pen);
+    p.save();
+    p.setClipPath(neck);
+    p.setPen(roundPen(withAlpha(outlineOf(skin), 150), 1.4));
+    p.drawLine(seg + QPointF(0, -segR), seg + QPointF(-3, segR));
+    p.restore();
+    fig.add(neck);
+    const QPointF hc = seg + QPointF(segR * 1.45, -segR * 0.45);
+    drawFrontHead(p, st, fig, hc, rMouth * 0.8, 0);
+    for (int k = 0; k < 3; ++k)
+        drawLeg(seg + QPointF(-4 + k * 13, segR * 0.7), 13 + k * 3, false);
+    // The case glints where gold sits in it, and bubbles rise from the water it lies in.
+    for (const QPointF &g : glints) {
+        QPainterPath s;
+        const double a = 4.2;
+        s.moveTo(g + QPointF(0, -a));
+        s.quadTo(g, g + QPointF(a, 0));
+        s.quadTo(g, g + QPointF(0, a));
+        s.quadTo(g, g + QPointF(-a, 0));
+        s.quadTo(g, g + QPointF(0, -a));
+        fillFlat(p, s, QColor(255, 255, 235, 235), QColor(255, 255, 235, 235), 0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QPointF b = hc + QPointF(10 + i * 4, -rMouth - 14 - i * 16);
+        p.setPen(roundPen(QColor(0x7AB6E0), 1.3));
+        p.setBrush(QColor(235, 246, 255, 200));
+        p.drawEllipse(b, 3.0 + i, 3.0 + i);
+        fig.add(ellipsePath(b, 4 + i, 4 + i));
+    }
+    fig.tailTip = back;
+    for (int i = 1; i <= 4; ++i)
+        fig.back.append(axis(i / 5.0) + QPointF(0, -radius(i / 5.0)));
+    return fig;
+}
+
+} // namespace
+
 Figure drawWorm(QPainter &p, Style &st)
 {
+    if (st.has("case"))
+        return drawCasedLarva(p, st);
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
@@ -1564,10 +1696,101 @@ void rootFeet(QPainter &p, Style &st, Figure &fig, double x, double spread, cons
     }
 }
 
+// A sea flower: a stout column holding on to a rock, with a crown of petals round the face and
+// long stinging tentacles waving up and out from behind them, each with a dark stinging tip.
+Figure drawSeaFlower(QPainter &p, Style &st)
+{
+    Rng r = st.shape.fork(0x5EAF);
+    Figure fig;
+    const double G = kGround;
+    const QPointF hc(110, 116);
+    const double R = r.range(22, 25);
+    const int petals = 7 + r.below(3);
+    const double petalLen = r.range(24, 28);
+    const QColor petal = st.main, centre = st.accent == st.main ? lighten(st.main, 0.5) : st.accent;
+    const QColor sting = mix(st.main, QColor(0x8A2A7A), 0.6);
+    // The rock it clings to.
+    const QColor stone(0x8E8A84);
+    const QPainterPath rock = smoothClosed(
+            {{56, G + 4}, {64, G - 16}, {96, G - 26}, {132, G - 24}, {158, G - 12}, {166, G + 4}},
+            0.35);
+    fillShaded(p, rock, stone, darken(stone, 0.5), st.pen);
+    fig.add(rock);
+    // The column, wider at its foot where it grips the rock.
+    const QPainterPath column = smoothClosed({{92, G - 16},
+                                              {98, hc.y() + 30},
+                                              {100, hc.y() + R * 0.4},
+                                              {120, hc.y() + R * 0.4},
+                                              {122, hc.y() + 30},
+                                              {130, G - 16},
+                                              {111, G - 12}},
+                                             0.3);
+    const QColor stalk = lighten(st.main, 0.25);
+    fillShaded(p, column, stalk, outlineOf(stalk), 0);
+    p.save();
+    p.setClipPath(column);
+    p.setPen(roundPen(withAlpha(outlineOf(stalk), 110), 1.3));
+    for (int k = -2; k <= 2; ++k)
+        p.drawLine(QPointF(110 + k * 4, hc.y() + R * 0.5), QPointF(110 + k * 6.5, G - 12));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(outlineOf(stalk), st.pen));
+    p.drawPath(column);
+    fig.add(column);
+    // Tentacles: up and out round the crown, none hanging down over the column.
+    const int n = 11;
+    for (int i = 0; i < n; ++i) {
+        const double a = -200 + 220.0 * i / (n - 1) + r.range(-5, 5);
+        const double len = r.range(40, 54);
+        const double sway = r.range(12, 20); // all bent one way, as by a current
+        const QPointF base = polar(hc, R * 0.7, a);
+        const QPointF tip = polar(hc, R + petalLen * 0.6 + len, a + sway * 0.5);
+        const QVector<QPointF> ctrl = {base, polar(hc, R + petalLen * 0.45, a - sway * 0.4),
+                                       polar(hc, R + petalLen * 0.6 + len * 0.55, a + sway * 0.7),
+                                       tip};
+        const Ribbon rb = makeRibbon(ctrl, 30, [](double t) { return 7.0 - 4.0 * t; });
+        const QPainterPath arm = rb.chunk(0, 29);
+        const QColor c = i % 2 ? lighten(st.main, 0.15) : st.main;
+        fillShaded(p, arm, c, outlineOf(c), st.pen * 0.8);
+        p.save();
+        p.setClipPath(arm);
+        p.setPen(roundPen(withAlpha(outlineOf(c), 90), 1.1)); // faint rings along it
+        for (int k = 6; k < 28; k += 5)
+            p.drawLine(rb.backSide[k], rb.belly[k]);
+        p.restore();
+        const QPainterPath knob = ellipsePath(tip, 4.2, 4.2);
+        fillShaded(p, knob, sting, darken(sting, 0.5), 1.3);
+        fig.add(arm);
+        fig.add(knob);
+    }
+    // The petals and the face.
+    const double rot = r.range(0, 40);
+    for (int i = 0; i < petals; ++i) {
+        const double a = rot + i * 360.0 / petals;
+        const QPainterPath pe =
+                ellipsePath(polar(hc, R + petalLen * 0.3, a), petalLen * 0.58, petalLen * 0.34, a);
+        fillShaded(p, pe, i % 2 ? petal : lighten(petal, 0.12), outlineOf(petal), st.pen);
+        fig.add(pe);
+    }
+    const QPainterPath face = ellipsePath(hc, R, R);
+    fillShaded(p, face, centre, outlineOf(centre), st.pen);
+    fig.add(face);
+    fig.body = face;
+    drawFace(p, st, fig, hc, R * 0.9);
+    fig.headPath = face;
+    fig.top = hc + QPointF(0, -R - petalLen - 40);
+    fig.tailTip = QPointF(110, G - 30);
+    fig.back = {hc + QPointF(-R * 1.6, -R * 1.2), hc + QPointF(R * 1.6, -R * 1.2)};
+    fig.feet = {QPointF(90, G), QPointF(130, G)};
+    return fig;
+}
+
 } // namespace
 
 Figure drawFlower(QPainter &p, Style &st)
 {
+    if (st.has("tentacles"))
+        return drawSeaFlower(p, st);
     Rng &r = st.shape;
     Figure fig;
     const double G = kGround;
