@@ -251,7 +251,8 @@ Figure drawBuild(QPainter &p, Style &st)
             {"floater", drawFloater}, {"spirit", drawSpirit}, {"plant", drawPlant},
             {"flower", drawFlower},   {"shrub", drawShrub},   {"stone", drawStone},
             {"crystal", drawCrystal}};
-    const Draw draw = builds.value(st.plan, drawBeast);
+    const FigureBuild form = figureFormOf(st);
+    const Draw draw = form ? form : builds.value(st.plan, drawBeast);
     // A hanging creature is drawn standing and turned upside down under a rock vault, its feet
     // on the roof.
     const bool hanging = st.has("hanging");
@@ -495,7 +496,7 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke"};
+            "lichen",      "smoke",      "quills",   "crystals"};
     return features;
 }
 

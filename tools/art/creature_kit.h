@@ -158,4 +158,9 @@ Figure drawShrub(QPainter &p, Style &st);
 Figure drawStone(QPainter &p, Style &st);
 Figure drawCrystal(QPainter &p, Style &st);
 
+// A whole figure that features of the drawing block ask for in place of the plan's own build
+// (a hedgehog for "quills"), or null where the plan's build draws it.
+using FigureBuild = Figure (*)(QPainter &, Style &);
+FigureBuild figureFormOf(const Style &st);
+
 } // namespace art::detail
