@@ -385,6 +385,8 @@ QImage render(const Style &base, const Fit &fit, double pixels)
     {
         QPainter p(&out);
         p.setRenderHint(QPainter::Antialiasing, true);
+        if (st.has("grotto"))
+            drawGrotto(p, st, pixels);
         p.save();
         place(p);
         if (st.has("glow"))
@@ -496,7 +498,7 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke",      "quills",   "crystals"};
+            "lichen",      "smoke",      "quills",   "crystals", "cobweb",    "grotto"};
     return features;
 }
 

@@ -1,6 +1,6 @@
 // Whole figures that a feature of the drawing block asks for in place of its plan's usual build,
 // where the plan's frame cannot carry what the text names: a hedgehog under its dome of quills
-// or crystals. Each draws in the 220 x 230 space facing right, ground at kGround.
+// or crystals, a cobweb wisp; and the grotto drawn behind a figure that lives in one. Each draws in the 220 x 230 space facing right, ground at kGround.
 
 #include "creature_kit.h"
 
@@ -68,6 +68,12 @@ QPainterPath drawPrism(QPainter &p, const Style &st, const QPointF &base, const 
     p.drawLine(base + d * len * 0.12 + n * w * 0.05, shoulder + n * w * 0.05);
     p.drawLine(shoulder + n * w * 0.05, tip);
     return prism;
+}
+
+// A drop of water about to fall.
+void drawDrop(QPainter &p, const QPointF &c)
+{
+    fillShaded(p, dropPath(c, 3.2), QColor(0xA8D8F0), QColor(0x3A6A8A), 1.0);
 }
 
 } // namespace
@@ -286,10 +292,181 @@ Figure drawHedgehog(QPainter &p, Style &st)
     return fig;
 }
 
+// ---------------------------------------------------------------------------------------------
+// A cobweb wisp: a loose, see-through tuft of grey silk with ragged edges and holes torn in it,
+// threads crossing it and trailing behind as it drifts, and a small face in the middle.
+
+Figure drawCobwebWisp(QPainter &p, Style &st)
+{
+    Figure fig;
+    Rng r = st.shape.fork(67);
+    const QPointF c(112, 104);
+    const double R = 58;
+    // The ragged rim: a soft outline pulled out here and there into tufts, and drawn out into a
+    // tail of silk on the side it drifts away from.
+    QVector<QPointF> rim;
+    const int n = 40;
+    for (int i = 0; i < n; ++i) {
+        const double a = 360.0 * i / n;
+        const double trail = std::max(0.0, std::cos((a - 180) * kPi / 180));
+        double reach = r.range(0.86, 1.02) * (1 + 0.45 * std::pow(trail, 4));
+        if (i % 5 == 2)
+            reach *= r.range(1.12, 1.25);
+        rim.append(c
+                   + QPointF(std::cos(a * kPi / 180) * R * 1.08 * reach,
+                             std::sin(a * kPi / 180) * R * 0.8 * reach));
+    }
+    QPainterPath tuft = smoothClosed(rim, 0.5);
+    // Holes torn through the silk.
+    for (int k = 0; k < 5; ++k) {
+        const QPointF at = polar(c, R * r.range(0.45, 0.7), 30 + k * 68 + r.range(-12, 12));
+        QVector<QPointF> hole;
+        for (int j = 0; j < 6; ++j)
+            hole.append(polar(at, r.range(4.5, 9), j * 60 + r.range(-10, 10)));
+        tuft = tuft.subtracted(smoothClosed(hole, 0.5));
+    }
+    const QColor silk = lighten(st.main, 0.55);
+    QRadialGradient fill(c + QPointF(0, -R * 0.15), R * 1.2);
+    fill.setColorAt(0, withAlpha(lighten(silk, 0.4), 175));
+    fill.setColorAt(0.6, withAlpha(silk, 115));
+    fill.setColorAt(1, withAlpha(silk, 45));
+    p.setPen(roundPen(withAlpha(lighten(silk, 0.3), 150), st.pen * 0.5));
+    p.setBrush(fill);
+    p.drawPath(tuft);
+    fig.add(tuft);
+    fig.body = tuft;
+    p.setBrush(Qt::NoBrush);
+    // A fringe of fine fibres all round the rim.
+    for (int i = 0; i < n; i += 2) {
+        const QPointF from = rim[i];
+        const QPointF out = unit(from - c);
+        const QPointF tip = from + out * r.range(6, 13) + QPointF(r.range(-4, 4), r.range(-4, 4));
+        QPainterPath fibre;
+        fibre.moveTo(from - out * 3);
+        fibre.quadTo(from + out * 4 + QPointF(out.y(), -out.x()) * 3, tip);
+        p.setPen(roundPen(withAlpha(lighten(silk, 0.3), 170), 1.0));
+        p.drawPath(fibre);
+    }
+    // A torn piece of web in the silk: threads spoked from a hub and sagging rings between them.
+    {
+        p.save();
+        p.setClipPath(tuft);
+        const QPointF hub = c + QPointF(-R * 0.3, R * 0.05);
+        QVector<QPointF> ends;
+        for (int k = 0; k < 9; ++k)
+            ends.append(polar(hub, R * r.range(1.0, 1.35), k * 40 + r.range(-8, 8)));
+        p.setPen(roundPen(withAlpha(Qt::white, 190), 1.2));
+        for (const QPointF &e : ends)
+            p.drawLine(hub, e);
+        p.setPen(roundPen(withAlpha(Qt::white, 160), 1.0));
+        for (double f : {0.22, 0.4, 0.58, 0.78, 0.98}) {
+            QPainterPath ring;
+            for (int k = 0; k <= ends.size(); ++k) {
+                const QPointF pt = hub + (ends[k % ends.size()] - hub) * f;
+                if (k == 0)
+                    ring.moveTo(pt);
+                else
+                    ring.quadTo((ring.currentPosition() + pt) / 2 * 0.9 + hub * 0.1, pt);
+            }
+            p.drawPath(ring);
+        }
+        p.restore();
+    }
+    // Loose threads drifting behind.
+    for (int k = 0; k < 6; ++k) {
+        const QPointF from = rim[(n / 2 + k * 2 - 5 + n) % n];
+        const double len = r.range(24, 42);
+        QPainterPath loose;
+        loose.moveTo(from);
+        loose.cubicTo(from + QPointF(-len * 0.35, -7), from + QPointF(-len * 0.65, 7),
+                      from + QPointF(-len, r.range(-6, 8)));
+        p.setPen(roundPen(withAlpha(lighten(silk, 0.2), 190), 1.1));
+        p.drawPath(loose);
+        fig.add(loose);
+    }
+    // Dew caught on the silk.
+    for (int k = 0; k < 6; ++k) {
+        const QPointF at = polar(c, R * r.range(0.3, 0.85), r.range(0, 360));
+        fillFlat(p, ellipsePath(at, 1.8, 1.8), withAlpha(Qt::white, 230), withAlpha(silk, 200),
+                 0.6);
+    }
+
+    const QPointF face = c + QPointF(10, -4);
+    drawEyes(p, st, face + QPointF(R * 0.26, 0), face + QPointF(-R * 0.26, 0), R * 0.15);
+    drawMouth(p, st, face + QPointF(0, R * 0.24), R * 0.22);
+    fig.head = face;
+    fig.headR = R * 0.55;
+    fig.top = c + QPointF(0, -R * 0.9);
+    fig.mouth = face + QPointF(0, R * 0.24);
+    fig.tailTip = c + QPointF(-R * 1.4, 0);
+    fig.floating = true;
+    fig.back = {polar(c, R * 0.8, -140), polar(c, R * 0.85, -90), polar(c, R * 0.8, -40)};
+    return fig;
+}
+
+void drawGrotto(QPainter &p, const Style &st, double pixels)
+{
+    p.save();
+    p.scale(pixels, pixels);
+    Rng r = st.fx.fork(68);
+    // The cave's inside: an arch of dim stone filling the frame within its margin.
+    const double left = 11, right = kFrameW - 11, top = 12, bottom = kFrameH - 11;
+    QVector<QPointF> wall = {{left, bottom},   {left + 2, 120},  {left + 14, 52},
+                             {60, top + 8},    {110, top},       {160, top + 8},
+                             {right - 14, 52}, {right - 2, 120}, {right, bottom}};
+    for (int i = 1; i + 1 < wall.size(); ++i)
+        wall[i] += QPointF(r.range(-3, 3), r.range(0, 4));
+    QPainterPath cave = smoothOpen(wall, 0.4);
+    cave.lineTo(left, bottom);
+    cave.closeSubpath();
+    QRadialGradient dim(QPointF(110, 110), 140);
+    dim.setColorAt(0, QColor(0x6A6E86));
+    dim.setColorAt(0.6, QColor(0x484B60));
+    dim.setColorAt(1, QColor(0x2C2E3C));
+    p.setPen(roundPen(QColor(0x23242E), 2.4));
+    p.setBrush(dim);
+    p.drawPath(cave);
+    p.save();
+    p.setClipPath(cave);
+    // Stalactites from the vault with a drip at the tip, and a rocky floor with stalagmites.
+    const QColor rock(0x5C5F74);
+    for (int k = 0; k < 7; ++k) {
+        const double x = 26 + k * 28 + r.range(-6, 6);
+        const double yTop = top - 4 + std::pow(std::abs(x - 110) / 100.0, 2) * 44;
+        const double len = r.range(16, 34), w = r.range(8, 13);
+        const QPainterPath spike = smoothClosed(
+                {QPointF(x - w, yTop), QPointF(x + w, yTop), QPointF(x + 1, yTop + len)}, 0.2);
+        fillShaded(p, spike, rock, QColor(0x2A2C38), 1.6);
+        if (k % 3 == 1)
+            drawDrop(p, QPointF(x + 1, yTop + len + 7));
+    }
+    QPainterPath floor;
+    floor.moveTo(left - 4, bottom + 4);
+    floor.lineTo(left - 4, kGround + 2);
+    for (int k = 0; k <= 8; ++k)
+        floor.lineTo(left + (right - left) * k / 8, kGround + r.range(-2, 6));
+    floor.lineTo(right + 4, bottom + 4);
+    floor.closeSubpath();
+    fillShaded(p, floor, QColor(0x55586C), QColor(0x2A2C38), 1.6);
+    for (double x : {32.0, 190.0}) {
+        const double h = r.range(18, 28);
+        fillShaded(p,
+                   smoothClosed({QPointF(x - 9, kGround + 4), QPointF(x + 0.5, kGround - h),
+                                 QPointF(x + 9, kGround + 4)},
+                                0.2),
+                   rock, QColor(0x2A2C38), 1.6);
+    }
+    p.restore();
+    p.restore();
+    p.setClipPath(QTransform::fromScale(pixels, pixels).map(cave));
+}
+
 FigureBuild figureFormOf(const Style &st)
 {
     if (st.has("quills"))
         return drawHedgehog;
+    if (st.has("cobweb"))
+        return drawCobwebWisp;
     return nullptr;
 }
 
