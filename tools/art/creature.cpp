@@ -498,7 +498,8 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke",      "quills",   "crystals", "cobweb",    "grotto"};
+            "lichen",      "smoke",      "quills",   "crystals", "cobweb",    "grotto",  "giant",
+            "fists",       "palms",      "blocks"};
     return features;
 }
 

@@ -1,6 +1,6 @@
 // Whole figures that a feature of the drawing block asks for in place of its plan's usual build,
 // where the plan's frame cannot carry what the text names: a hedgehog under its dome of quills
-// or crystals, a cobweb wisp; and the grotto drawn behind a figure that lives in one. Each draws in the 220 x 230 space facing right, ground at kGround.
+// or crystals, a cobweb wisp, a giant; and the grotto drawn behind a figure that lives in one. Each draws in the 220 x 230 space facing right, ground at kGround.
 
 #include "creature_kit.h"
 
@@ -461,12 +461,279 @@ void drawGrotto(QPainter &p, const Style &st, double pixels)
     p.setClipPath(QTransform::fromScale(pixels, pixels).map(cave));
 }
 
+// ---------------------------------------------------------------------------------------------
+// A giant seen from the front: short pillar legs, a massive wedge of a body with huge shoulders
+// and a small head sunk between them, long heavy arms. With "fists" both fists beat on the chest
+// and the blows ring out in a burst and rolling rings; with "palms" the arms are raised, showing
+// huge open palms. With "blocks" the whole figure is built of rough blocks of ore, seamed and
+// veined with metal, instead of flesh.
+
+namespace {
+
+// One part of a giant: a rounded shape of flesh, or a block of ore with bevelled edges, seams
+// and a vein of metal.
+void giantPart(QPainter &p, const Style &st, const QPainterPath &part, bool blocks, Rng &r,
+               bool farSide = false)
+{
+    const QColor fill = farSide ? st.far : st.main;
+    fillShaded(p, part, fill, st.outline, 0);
+    if (blocks) {
+        p.save();
+        p.setClipPath(part);
+        const QRectF b = part.boundingRect();
+        // A lit upper edge and a shaded lower one give the block its faces.
+        QLinearGradient bevel(b.topLeft(), b.bottomLeft());
+        bevel.setColorAt(0, withAlpha(Qt::white, 60));
+        bevel.setColorAt(0.25, withAlpha(Qt::white, 0));
+        bevel.setColorAt(0.8, withAlpha(Qt::black, 0));
+        bevel.setColorAt(1, withAlpha(Qt::black, 90));
+        p.setPen(Qt::NoPen);
+        p.setBrush(bevel);
+        p.drawRect(b);
+        const QColor metal = st.accent == st.main ? QColor(0xB8C0CC) : lighten(st.accent, 0.25);
+        QPainterPath vein;
+        QPointF at(b.left() + b.width() * r.range(0.2, 0.5), b.top() + b.height() * 0.2);
+        vein.moveTo(at);
+        for (int k = 0; k < 4; ++k) {
+            at += QPointF(b.width() * r.range(0.05, 0.16), b.height() * r.range(0.12, 0.2));
+            vein.lineTo(at);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(withAlpha(darken(metal, 0.5), 200), 3.2));
+        p.drawPath(vein);
+        p.setPen(roundPen(withAlpha(metal, 230), 1.6));
+        p.drawPath(vein);
+        p.restore();
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(st.outline, st.pen));
+    p.drawPath(part);
+}
+
+// A rough-cornered block through the given corners, or a smooth shape through them.
+QPainterPath giantShape(const QVector<QPointF> &corners, bool blocks)
+{
+    return blocks ? smoothClosed(corners, 0.08) : smoothClosed(corners, 0.45);
+}
+
+} // namespace
+
+Figure drawGiant(QPainter &p, Style &st)
+{
+    Figure fig;
+    Rng r = st.shape.fork(81);
+    const bool blocks = st.has("blocks");
+    const bool fists = st.has("fists");
+    const bool palms = st.has("palms") && !fists;
+    const double G = kGround, cx = 110;
+    const double hipY = G - 34, top = hipY - 104; // the shoulder line
+    const double shoulder = 76, waist = 42;
+
+    // Legs: short thick pillars, wide apart.
+    for (int side = -1; side <= 1; side += 2) {
+        const double x = cx + side * 30;
+        QPainterPath leg = giantShape({QPointF(x - 19, hipY - 6), QPointF(x + 19, hipY - 6),
+                                       QPointF(x + 21, G - 9), QPointF(x - 21, G - 9)},
+                                      blocks);
+        leg = leg.united(
+                blocks ? giantShape({QPointF(x - 25 + side * 3, G - 16),
+                                     QPointF(x + 25 + side * 3, G - 16),
+                                     QPointF(x + 26 + side * 3, G), QPointF(x - 26 + side * 3, G)},
+                                    true)
+                       : ellipsePath(QPointF(x + side * 3, G - 8), 25, 9));
+        giantPart(p, st, leg, blocks, r);
+        fig.add(leg);
+        fig.feet.append(QPointF(x, G));
+    }
+
+    // The body: a wedge from the huge shoulders down to the hips; in flesh the shoulders swell
+    // into round humps of muscle.
+    QPainterPath torso =
+            giantShape({QPointF(cx - waist, hipY + 4), QPointF(cx - shoulder, top + 30),
+                        QPointF(cx - shoulder + 14, top), QPointF(cx, top - 6),
+                        QPointF(cx + shoulder - 14, top), QPointF(cx + shoulder, top + 30),
+                        QPointF(cx + waist, hipY + 4), QPointF(cx, hipY + 12)},
+                       blocks);
+    if (!blocks)
+        for (int side = -1; side <= 1; side += 2)
+            torso = torso.united(
+                    ellipsePath(QPointF(cx + side * (shoulder - 12), top + 6), 30, 24, side * 20));
+    giantPart(p, st, torso, blocks, r);
+    if (blocks) {
+        // Seams between the blocks of the body.
+        p.save();
+        p.setClipPath(torso);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(roundPen(darken(st.outline, 0.2), st.pen * 0.8));
+        p.drawPolyline(QPolygonF({QPointF(cx - shoulder, top + 44), QPointF(cx - 10, top + 50),
+                                  QPointF(cx + 20, top + 42), QPointF(cx + shoulder, top + 48)}));
+        p.drawPolyline(QPolygonF({QPointF(cx - waist, hipY - 22), QPointF(cx + 6, hipY - 16),
+                                  QPointF(cx + waist, hipY - 24)}));
+        p.drawLine(QPointF(cx - 10, top + 50), QPointF(cx - 14, hipY - 18));
+        p.drawLine(QPointF(cx + 20, top + 42), QPointF(cx + 26, top + 4));
+        p.restore();
+    } else {
+        drawBellyPatch(p, st, torso, QPointF(cx, hipY - 26), waist * 0.95, 30);
+        // The chest muscles under the fur.
+        p.setPen(roundPen(withAlpha(st.outline, 150), st.pen * 0.7));
+        p.setBrush(Qt::NoBrush);
+        for (int side = -1; side <= 1; side += 2) {
+            QPainterPath pec;
+            pec.moveTo(cx + side * 4, top + 24);
+            pec.quadTo(cx + side * 40, top + 22, cx + side * 46, top + 46);
+            p.drawPath(pec);
+        }
+    }
+    fig.add(torso);
+    fig.body = torso;
+
+    // The small head sunk low between the shoulders.
+    const double R = 21;
+    const QPointF hc(cx, top - 8);
+    const QPainterPath head = blocks
+            ? giantShape({hc + QPointF(-R, -R * 0.9), hc + QPointF(R, -R * 0.95),
+                          hc + QPointF(R * 1.05, R * 0.8), hc + QPointF(-R * 1.05, R * 0.85)},
+                         true)
+            : ellipsePath(hc, R * 1.05, R * 0.95);
+    giantPart(p, st, head, blocks, r);
+    {
+        // A heavy brow over the eyes.
+        QPainterPath brow;
+        brow.moveTo(hc + QPointF(-R * 0.8, -R * 0.32));
+        brow.quadTo(hc + QPointF(0, -R * 0.55), hc + QPointF(R * 0.8, -R * 0.32));
+        p.setPen(roundPen(st.outline, st.pen * 1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(brow);
+    }
+    drawEyes(p, st, hc + QPointF(R * 0.4, -R * 0.05), hc + QPointF(-R * 0.4, -R * 0.05), R * 0.24);
+    drawMouth(p, st, hc + QPointF(0, R * 0.5), R * 0.5);
+    fig.add(head);
+    fig.head = hc;
+    fig.headR = R;
+    fig.top = hc + QPointF(0, -R);
+    fig.mouth = hc + QPointF(0, R * 0.5);
+
+    // Arms: an upper arm from each shoulder, a forearm, a hand.
+    const double armW = 30;
+    for (int side = -1; side <= 1; side += 2) {
+        const QPointF sh(cx + side * (shoulder - 8), top + 16);
+        QPointF elbow, hand;
+        if (fists) {
+            elbow = QPointF(cx + side * (shoulder + 8), top + 64);
+            hand = QPointF(cx + side * 25, top + 38);
+        } else if (palms) {
+            elbow = QPointF(cx + side * (shoulder + 16), top + 40);
+            hand = QPointF(cx + side * (shoulder + 4), top - 30);
+        } else {
+            elbow = QPointF(cx + side * (shoulder + 10), top + 56);
+            hand = QPointF(cx + side * (shoulder + 12), hipY);
+        }
+        QPainterPath upper, fore;
+        if (blocks) {
+            const QPointF a = unit(elbow - sh), an(-a.y(), a.x());
+            upper = giantShape({sh - an * armW * 0.55, elbow - an * armW * 0.5,
+                                elbow + an * armW * 0.5, sh + an * armW * 0.55},
+                               true);
+            const QPointF b = unit(hand - elbow), bn(-b.y(), b.x());
+            fore = giantShape({elbow - bn * armW * 0.5, hand - bn * armW * 0.45,
+                               hand + bn * armW * 0.45, elbow + bn * armW * 0.5},
+                              true);
+        } else {
+            upper = makeRibbon({sh, elbow}, 10, [&](double) { return armW; }).chunk(0, 9);
+            upper = upper.united(ellipsePath(sh, armW * 0.62, armW * 0.62))
+                            .united(ellipsePath(elbow, armW * 0.5, armW * 0.5));
+            fore = makeRibbon({elbow, hand}, 10, [&](double t) {
+                       return armW * (1 - 0.1 * t);
+                   }).chunk(0, 9);
+        }
+        giantPart(p, st, upper, blocks, r);
+        giantPart(p, st, fore, blocks, r);
+        fig.add(upper);
+        fig.add(fore);
+        if (fists) {
+            // The fist, knuckles forward, on the chest.
+            const QPainterPath fist = giantShape({hand + QPointF(-17, -15), hand + QPointF(17, -16),
+                                                  hand + QPointF(18, 13), hand + QPointF(-17, 14)},
+                                                 blocks);
+            giantPart(p, st, fist, blocks, r);
+            p.setPen(roundPen(st.outline, st.pen * 0.7));
+            for (int k = -1; k <= 1; ++k)
+                p.drawLine(hand + QPointF(k * 9, -15), hand + QPointF(k * 9, -4));
+            p.drawLine(hand + QPointF(-14 * side, 3), hand + QPointF(6 * side, 5));
+            fig.add(fist);
+        } else if (palms) {
+            // A huge open hand held up, the palm turned to the viewer, fingers spread.
+            const QPointF pc = hand + QPointF(0, -6);
+            QPainterPath palm = giantShape({pc + QPointF(-22, -18), pc + QPointF(22, -18),
+                                            pc + QPointF(20, 20), pc + QPointF(-20, 20)},
+                                           blocks);
+            for (int k = 0; k < 4; ++k) {
+                const double ang = -90 + (k - 1.5) * 17;
+                const QPointF base = pc + QPointF((k - 1.5) * 11.5, -15);
+                const QPointF tip = polar(base, k == 0 || k == 3 ? 24 : 29, ang);
+                const QPointF d = unit(tip - base), n(-d.y(), d.x());
+                palm = palm.united(giantShape(
+                        {base - n * 5.5, tip - n * 5 + d * 1, tip + n * 5 + d * 1, base + n * 5.5},
+                        blocks));
+            }
+            const QPointF tb = pc + QPointF(-side * 18, 6);
+            const QPointF tt = polar(tb, 24, side < 0 ? -20 : -160);
+            const QPointF td = unit(tt - tb), tn(-td.y(), td.x());
+            palm = palm.united(
+                    giantShape({tb - tn * 6, tt - tn * 5, tt + tn * 5, tb + tn * 6}, blocks));
+            giantPart(p, st, palm, blocks, r);
+            // The lines of the palm.
+            p.setPen(roundPen(withAlpha(st.outline, 170), st.pen * 0.6));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath lines;
+            lines.moveTo(pc + QPointF(-14, -4));
+            lines.quadTo(pc + QPointF(0, 2), pc + QPointF(14, -6));
+            lines.moveTo(pc + QPointF(-side * 8, 14));
+            lines.quadTo(pc + QPointF(-side * 2, 2), pc + QPointF(side * 6, -10));
+            p.drawPath(lines);
+            fig.add(palm);
+        } else {
+            const QPainterPath fist = ellipsePath(hand, 16, 15);
+            giantPart(p, st, fist, blocks, r);
+            fig.add(fist);
+        }
+    }
+
+    if (fists) {
+        // The blow: a burst where the fists meet the chest and rings rolling out like thunder.
+        const QPointF hit(cx, top + 34);
+        const QPainterPath burst = starPath(hit + QPointF(0, -4), 20, 10, 9, -90);
+        p.setPen(roundPen(QColor(0xC89A10), 1.6));
+        p.setBrush(withAlpha(QColor(0xFFF6C0), 235));
+        p.drawPath(burst);
+        fillFlat(p, boltPath(hit + QPointF(0, -4), 12, 15), QColor(0xFFD84A), QColor(0xB08A10),
+                 1.2);
+        for (int side = -1; side <= 1; side += 2) {
+            for (int k = 0; k < 3; ++k) {
+                const double rad = 14 + k * 9;
+                const QRectF box(hit.x() + side * (shoulder + 4) - rad, hit.y() - rad - 12, 2 * rad,
+                                 2 * rad);
+                p.setPen(roundPen(withAlpha(QColor(0x8A7A30), 220 - k * 50), 3.0 - k * 0.6));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(box, (side > 0 ? -40 : 140) * 16, 80 * 16);
+                fig.add(QPainterPath(box.center()));
+            }
+        }
+    }
+    fig.tailTip = QPointF(cx + shoulder, top + 40);
+    fig.back = {QPointF(cx - shoulder + 14, top), QPointF(cx, top - 6),
+                QPointF(cx + shoulder - 14, top)};
+    return fig;
+}
+
 FigureBuild figureFormOf(const Style &st)
 {
     if (st.has("quills"))
         return drawHedgehog;
     if (st.has("cobweb"))
         return drawCobwebWisp;
+    if (st.has("giant"))
+        return drawGiant;
     return nullptr;
 }
 
