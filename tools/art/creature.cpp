@@ -499,7 +499,7 @@ const QStringList &bodyFeatures()
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
             "lichen",      "smoke",      "quills",   "crystals", "cobweb",    "grotto",  "giant",
-            "fists",       "palms",      "blocks"};
+            "fists",       "palms",      "blocks",   "palmate"};
     return features;
 }
 

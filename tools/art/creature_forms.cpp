@@ -1,6 +1,6 @@
 // Whole figures that a feature of the drawing block asks for in place of its plan's usual build,
 // where the plan's frame cannot carry what the text names: a hedgehog under its dome of quills
-// or crystals, a cobweb wisp, a giant; and the grotto drawn behind a figure that lives in one. Each draws in the 220 x 230 space facing right, ground at kGround.
+// or crystals, a cobweb wisp, a giant, a moose; and the grotto drawn behind a figure that lives in one. Each draws in the 220 x 230 space facing right, ground at kGround.
 
 #include "creature_kit.h"
 
@@ -726,6 +726,205 @@ Figure drawGiant(QPainter &p, Style &st)
     return fig;
 }
 
+// ---------------------------------------------------------------------------------------------
+// A moose: the hoofed beast that carries wide palmate antlers. A heavy barrel of a body with a
+// hump over the shoulders on long legs, a short thick neck, a long head with an overhanging
+// muzzle and a bell of skin under the throat; on a fire creature the antlers burn, flames
+// licking up from the rims of both palms.
+
+namespace {
+
+// One palmate antler from the skull at root, spreading along `out` (a unit direction): a short
+// beam, then a broad palm with tines along its upper rim. Returns the points at the tips of
+// the tines, where flames rise.
+QVector<QPointF> drawPalmateAntler(QPainter &p, const Style &st, Figure &fig, const QPointF &root,
+                                   double out, double size, bool farSide)
+{
+    const QPointF d = polar(QPointF(0, 0), 1, out), up(d.y(), -d.x());
+    // Which way is "up" for the palm: the side of the direction that points up the screen.
+    const QPointF lift = up.y() < 0 ? up : -up;
+    const QPointF beamEnd = root + d * size * 0.28 + lift * size * 0.06;
+    const QPointF palmEnd = root + d * size * 1.25 + lift * size * 0.12;
+    QVector<QPointF> rim, tips;
+    rim.append(root - lift * size * 0.06);
+    rim.append(beamEnd - lift * size * 0.08);
+    rim.append((beamEnd + palmEnd) * 0.5 - lift * size * 0.14);
+    rim.append(palmEnd - lift * size * 0.02);
+    const int tines = 5;
+    for (int k = tines - 1; k >= 0; --k) {
+        const double t = double(k) / (tines - 1);
+        const QPointF along = beamEnd + (palmEnd - beamEnd) * t;
+        const double reach = size * (0.36 + 0.12 * std::sin(kPi * t)) + (k == tines - 1 ? 3 : 0);
+        const QPointF tip = along + lift * reach + d * size * (0.04 + 0.1 * t);
+        const QPointF notch = along + lift * reach * 0.7 - d * size * 0.08;
+        rim.append(tip);
+        if (k > 0)
+            rim.append(notch);
+        tips.append(tip);
+    }
+    rim.append(beamEnd + lift * size * 0.12);
+    rim.append(root + lift * size * 0.06);
+    const QPainterPath antler = smoothClosed(rim, 0.2);
+    const QColor bone = farSide ? darken(st.horn, 0.15) : st.horn;
+    fillShaded(p, antler, bone, darken(bone, 0.5), st.pen * 0.9);
+    p.setPen(roundPen(withAlpha(darken(bone, 0.35), 160), 1.2));
+    p.drawLine(beamEnd + lift * size * 0.05, palmEnd + lift * size * 0.12);
+    fig.add(antler);
+    return tips;
+}
+
+// A tongue of flame: orange outside, yellow at the heart.
+QPainterPath drawTongue(QPainter &p, const QPointF &base, double size, double lean)
+{
+    const QPainterPath outer = flamePath(base, size * 0.7, size * 1.5, lean);
+    QLinearGradient g(base, base + QPointF(0, -size * 1.5));
+    g.setColorAt(0, QColor(0xFF5A14));
+    g.setColorAt(1, QColor(0xFFB02A));
+    p.setPen(roundPen(QColor(0xC8320E), 1.4));
+    p.setBrush(g);
+    p.drawPath(outer);
+    fillFlat(p, flamePath(base + QPointF(0, -size * 0.05), size * 0.34, size * 0.85, lean * 0.6),
+             QColor(0xFFE45A), QColor(0xFFE45A), 0);
+    return outer;
+}
+
+} // namespace
+
+Figure drawMoose(QPainter &p, Style &st)
+{
+    Figure fig;
+    const double G = kGround;
+    const bool walking = st.isPose("walking");
+    const bool burning = st.kind == Kind::Fire;
+    const double bellyY = G - 76;
+    const QColor hoof(0x4A3A30);
+    const QColor legFar = st.far;
+
+    // Long legs with knobbly knees and the hind legs bent back at the hock.
+    auto leg = [&](double x, bool front, bool farLeg, double swing) {
+        const QPointF hip(x, bellyY - (farLeg ? 16 : 8));
+        const QPointF foot(x + swing, G - (farLeg ? 3 : 0));
+        const QPointF knee = front ? (hip + foot) * 0.5 + QPointF(swing * 0.2 + 2, 4)
+                                   : (hip + foot) * 0.5 + QPointF(-9, -2);
+        const QPainterPath upper =
+                makeRibbon({hip, knee}, 8, [](double t) { return 22 - 10 * t; }).chunk(0, 7);
+        const QPainterPath lower =
+                makeRibbon({knee, foot + QPointF(0, -6)}, 8, [](double) { return 10.5; })
+                        .chunk(0, 7)
+                        .united(ellipsePath(knee, 6.5, 6.5));
+        const QColor c = farLeg ? legFar : st.main;
+        fillShaded(p, upper.united(lower), c, st.outline, st.pen);
+        const QPainterPath h = polygonPath({foot + QPointF(-6, -8), foot + QPointF(6, -8),
+                                            foot + QPointF(8, 0), foot + QPointF(-7, 0)});
+        fillShaded(p, h, hoof, darken(hoof, 0.5), st.pen * 0.8);
+        fig.add(upper.united(lower).united(h));
+        if (!farLeg)
+            fig.feet.append(QPointF(foot.x(), G));
+    };
+    const double step = walking ? 12 : 0;
+    leg(56, false, true, step);
+    leg(136, true, true, -step);
+
+    // The barrel of the body, high over the shoulders.
+    const QPainterPath body = smoothClosed(
+            {QPointF(26, G - 104), QPointF(44, G - 128), QPointF(82, G - 130),
+             QPointF(118, G - 146), QPointF(146, G - 136), QPointF(160, G - 106),
+             QPointF(148, bellyY - 4), QPointF(96, bellyY + 2), QPointF(44, bellyY - 4)},
+            0.45);
+    {
+        // A short tail over the rump.
+        const QPainterPath tail = ellipsePath(QPointF(24, G - 108), 6, 11, 25);
+        fillShaded(p, tail, st.far, st.outline, st.pen * 0.9);
+        fig.tailTip = QPointF(20, G - 112);
+    }
+    fillShaded(p, body, st.main, st.outline, 0);
+    drawMarkings(p, st, body, st.marking == 3 ? 0 : st.marking);
+    if (st.bellyPatch)
+        drawBellyPatch(p, st, body, QPointF(96, bellyY - 10), 42, 14);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(st.outline, st.pen));
+    p.drawPath(body);
+    fig.add(body);
+    fig.body = body;
+    leg(70, false, false, -step);
+    leg(148, true, false, step);
+
+    // The neck, thick and short, and the long head held forward and a little down.
+    const QPointF hc(176, G - 128);
+    const double R = 21;
+    const QPainterPath neck =
+            makeRibbon({QPointF(138, G - 118), QPointF(160, G - 126), hc + QPointF(-6, 4)}, 12,
+                       [](double t) { return 46 - 16 * t; })
+                    .chunk(0, 11);
+    fillShaded(p, neck, st.main, st.outline, st.pen);
+    fig.add(neck);
+    // The bell of skin hanging under the throat.
+    const QPainterPath bell =
+            smoothClosed({hc + QPointF(-14, 12), hc + QPointF(-4, 14), hc + QPointF(-6, 34),
+                          hc + QPointF(-11, 38), hc + QPointF(-15, 30)},
+                         0.4);
+    fillShaded(p, bell, st.far, st.outline, st.pen * 0.9);
+    fig.add(bell);
+
+    // Antlers: the far one spreads back and up behind the head, the near one forward and up.
+    QVector<QPointF> flameAt;
+    const QPointF crown = hc + QPointF(-2, -R * 0.85);
+    flameAt += drawPalmateAntler(p, st, fig, crown + QPointF(-4, 0), -170, 50, true);
+
+    // The head: a long face ending in a heavy muzzle that overhangs the mouth.
+    const QPainterPath head =
+            smoothClosed({hc + QPointF(-R * 0.9, -R * 0.6), hc + QPointF(R * 0.2, -R * 0.95),
+                          hc + QPointF(R * 1.3, -R * 0.2), hc + QPointF(R * 2.0, R * 0.3),
+                          hc + QPointF(R * 2.2, R * 0.85), hc + QPointF(R * 1.95, R * 1.35),
+                          hc + QPointF(R * 1.5, R * 1.3), hc + QPointF(R * 0.6, R * 0.95),
+                          hc + QPointF(-R * 0.8, R * 0.6)},
+                         0.45);
+    drawEar(p, st, hc + QPointF(-R * 0.3, 0), R, -150, R * 0.8);
+    fillShaded(p, head, st.main, st.outline, st.pen);
+    fig.add(head);
+    {
+        const QPointF nose = hc + QPointF(R * 1.82, R * 0.58);
+        fillFlat(p, ellipsePath(nose, 3.2, 2.4, 20), darken(st.main, 0.55), darken(st.main, 0.55),
+                 0);
+        QPainterPath lip;
+        lip.moveTo(hc + QPointF(R * 1.1, R * 1.05));
+        lip.quadTo(hc + QPointF(R * 1.4, R * 1.22), hc + QPointF(R * 1.7, R * 1.15));
+        p.setPen(roundPen(st.outline, st.pen * 0.75));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lip);
+        p.drawArc(QRectF(hc.x() + R * 0.95, hc.y() - R * 0.15, R * 0.5, R * 0.4), 200 * 16,
+                  140 * 16);
+    }
+    drawEye(p, st, hc + QPointF(R * 0.3, -R * 0.2), R * 0.3);
+    drawCheeks(p, st, hc + QPointF(R * 0.55, R * 0.45), hc + QPointF(R * 0.55, R * 0.45), R * 0.2);
+    fig.head = hc;
+    fig.headR = R;
+    fig.mouth = hc + QPointF(R * 1.5, R * 1.1);
+    flameAt += drawPalmateAntler(p, st, fig, crown + QPointF(4, 2), -14, 56, false);
+
+    if (burning) {
+        // An even, smokeless fire: a flame rising from every tine, a soft glow about them.
+        for (const QPointF &tip : flameAt) {
+            QRadialGradient g(tip, 20);
+            g.setColorAt(0, QColor(0xFF, 0xC0, 0x40, 110));
+            g.setColorAt(1, QColor(0xFF, 0xC0, 0x40, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(tip, 20, 20);
+        }
+        Rng r = st.fx.fork(157);
+        for (const QPointF &tip : flameAt)
+            fig.add(drawTongue(p, tip + QPointF(0, 4), r.range(9, 12), r.range(-0.15, 0.15)));
+    }
+    QPointF top = fig.bounds.topLeft();
+    for (const QPointF &tip : flameAt)
+        if (tip.y() < top.y() || top == fig.bounds.topLeft())
+            top = tip;
+    fig.top = top;
+    fig.back = {QPointF(50, G - 128), QPointF(90, G - 132), QPointF(120, G - 146)};
+    return fig;
+}
+
 FigureBuild figureFormOf(const Style &st)
 {
     if (st.has("quills"))
@@ -734,6 +933,8 @@ FigureBuild figureFormOf(const Style &st)
         return drawCobwebWisp;
     if (st.has("giant"))
         return drawGiant;
+    if (st.has("palmate") && st.plan == QLatin1String("grazer"))
+        return drawMoose;
     return nullptr;
 }
 
