@@ -406,59 +406,68 @@ Figure drawCobwebWisp(QPainter &p, Style &st)
 
 void drawGrotto(QPainter &p, const Style &st, double pixels)
 {
+    Rng r = st.fx.fork(68);
+    const double left = 12, right = kFrameW - 12, top = 13;
     p.save();
     p.scale(pixels, pixels);
-    Rng r = st.fx.fork(68);
-    // The cave's inside: an arch of dim stone filling the frame within its margin.
-    const double left = 11, right = kFrameW - 11, top = 12, bottom = kFrameH - 11;
-    QVector<QPointF> wall = {{left, bottom},   {left + 2, 120},  {left + 14, 52},
-                             {60, top + 8},    {110, top},       {160, top + 8},
-                             {right - 14, 52}, {right - 2, 120}, {right, bottom}};
-    for (int i = 1; i + 1 < wall.size(); ++i)
-        wall[i] += QPointF(r.range(-3, 3), r.range(0, 4));
-    QPainterPath cave = smoothOpen(wall, 0.4);
-    cave.lineTo(left, bottom);
-    cave.closeSubpath();
-    QRadialGradient dim(QPointF(110, 110), 140);
-    dim.setColorAt(0, QColor(0x6A6E86));
-    dim.setColorAt(0.6, QColor(0x484B60));
-    dim.setColorAt(1, QColor(0x2C2E3C));
-    p.setPen(roundPen(QColor(0x23242E), 2.4));
-    p.setBrush(dim);
-    p.drawPath(cave);
-    p.save();
-    p.setClipPath(cave);
-    // Stalactites from the vault with a drip at the tip, and a rocky floor with stalagmites.
-    const QColor rock(0x5C5F74);
-    for (int k = 0; k < 7; ++k) {
-        const double x = 26 + k * 28 + r.range(-6, 6);
-        const double yTop = top - 4 + std::pow(std::abs(x - 110) / 100.0, 2) * 44;
-        const double len = r.range(16, 34), w = r.range(8, 13);
-        const QPainterPath spike = smoothClosed(
-                {QPointF(x - w, yTop), QPointF(x + w, yTop), QPointF(x + 1, yTop + len)}, 0.2);
-        fillShaded(p, spike, rock, QColor(0x2A2C38), 1.6);
-        if (k % 3 == 1)
-            drawDrop(p, QPointF(x + 1, yTop + len + 7));
+    // The dim air of the cave between the vault and the floor, darker overhead and fading out
+    // towards the sides.
+    const QRectF air(left, top + 8, right - left, kGround + 2 - top - 8);
+    const QColor shade(0x4E5268);
+    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
+    across.setColorAt(0, withAlpha(shade, 0));
+    across.setColorAt(0.2, withAlpha(shade, 150));
+    across.setColorAt(0.8, withAlpha(shade, 150));
+    across.setColorAt(1, withAlpha(shade, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(across);
+    p.drawRect(air);
+    QLinearGradient down(air.topLeft(), air.bottomLeft());
+    down.setColorAt(0, withAlpha(darken(shade, 0.3), 110));
+    down.setColorAt(0.6, withAlpha(darken(shade, 0.3), 0));
+    p.setBrush(down);
+    p.drawRect(air);
+    // The vault overhead, its underside ragged, with stalactites and a drip or two.
+    const QColor rock(0x7A7488), dark(0x3A3646);
+    QPainterPath roof;
+    roof.moveTo(left, top + 8);
+    roof.quadTo(left, top, left + 8, top);
+    roof.lineTo(right - 8, top);
+    roof.quadTo(right, top, right, top + 8);
+    const int n = 10;
+    for (int i = 0; i <= n; ++i)
+        roof.lineTo(right - (right - left) * i / n, top + 12 + r.range(-2, 4));
+    roof.closeSubpath();
+    for (int k = 0; k < 6; ++k) {
+        const double x = 30 + k * 32 + r.range(-6, 6);
+        const double len = r.range(14, 28) * (k == 0 || k == 5 ? 0.7 : 1.0), w = r.range(6, 9);
+        roof = roof.united(smoothClosed({QPointF(x - w, top + 10), QPointF(x + w, top + 10),
+                                         QPointF(x + 0.5, top + 14 + len)},
+                                        0.2));
+        if (k % 2 == 1)
+            drawDrop(p, QPointF(x + 0.5, top + 24 + len));
     }
+    fillShaded(p, roof, rock, dark, 1.8);
+    // The floor: a ragged ledge of rock with a stalagmite at each side.
     QPainterPath floor;
-    floor.moveTo(left - 4, bottom + 4);
-    floor.lineTo(left - 4, kGround + 2);
+    floor.moveTo(left + 4, kGround + 8);
     for (int k = 0; k <= 8; ++k)
-        floor.lineTo(left + (right - left) * k / 8, kGround + r.range(-2, 6));
-    floor.lineTo(right + 4, bottom + 4);
-    floor.closeSubpath();
-    fillShaded(p, floor, QColor(0x55586C), QColor(0x2A2C38), 1.6);
-    for (double x : {32.0, 190.0}) {
-        const double h = r.range(18, 28);
-        fillShaded(p,
-                   smoothClosed({QPointF(x - 9, kGround + 4), QPointF(x + 0.5, kGround - h),
-                                 QPointF(x + 9, kGround + 4)},
-                                0.2),
-                   rock, QColor(0x2A2C38), 1.6);
+        floor.lineTo(left + (right - left) * k / 8, kGround + r.range(-1, 4));
+    floor.lineTo(right - 4, kGround + 8);
+    floor.quadTo(110, kGround + 14, left + 4, kGround + 8);
+    for (double x : {30.0, 190.0}) {
+        const double h = r.range(16, 24);
+        floor = floor.united(
+                smoothClosed({QPointF(x - 8, kGround + 3), QPointF(x + 0.5, kGround - h),
+                              QPointF(x + 8, kGround + 3)},
+                             0.2));
     }
+    fillShaded(p, floor, rock, dark, 1.8);
     p.restore();
-    p.restore();
-    p.setClipPath(QTransform::fromScale(pixels, pixels).map(cave));
+    // The type's effects stay inside the cave, the frame's margin white.
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(left - 2, top, right - left + 4, kFrameH - 2 * top), 14, 14);
+    p.setClipPath(QTransform::fromScale(pixels, pixels).map(inside));
 }
 
 // ---------------------------------------------------------------------------------------------
