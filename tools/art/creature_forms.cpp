@@ -1,6 +1,7 @@
 // Whole figures that a feature of the drawing block asks for in place of its plan's usual build,
 // where the plan's frame cannot carry what the text names: a hedgehog under its dome of quills
-// or crystals, a cobweb wisp, a giant, a moose; and the grotto drawn behind a figure that lives in one. Each draws in the 220 x 230 space facing right, ground at kGround.
+// or crystals, a cobweb wisp, a giant, a moose; and the grotto drawn behind a figure that lives
+// in one. Each draws in the 220 x 230 space facing right, ground at kGround.
 
 #include "creature_kit.h"
 
@@ -249,7 +250,7 @@ Figure drawHedgehog(QPainter &p, Style &st)
         p.setBrush(Qt::NoBrush);
         p.drawPath(smile);
     }
-    drawCheeks(p, st, polar(hc, R * 0.55, aim + 40), polar(hc, R * 0.55, aim + 40), R * 0.18);
+    drawCheeks(p, st, polar(hc, R * 0.55, aim + 40), polar(hc, R * 0.2, aim + 100), R * 0.18);
     // The fringe of the dome falls over the back of the head.
     if (crystals) {
         for (int k = 0; k < 2; ++k)
@@ -283,11 +284,14 @@ Figure drawHedgehog(QPainter &p, Style &st)
     fig.headR = R;
     fig.mouth = polar(hc, R * 1.2, aim + 30);
     fig.tailTip = domeAt(0.0);
-    QPointF top = domeAt(0.5, crystals ? 1.6 : 1.3);
-    for (double u = 0; u <= 1.0; u += 0.05)
-        if (domeAt(u).y() < domeAt(0.5).y())
-            top = domeAt(u, crystals ? 1.6 : 1.3);
-    fig.top = top;
+    // The top of the figure: over the highest point of the back, past the quills or crystals.
+    double highest = G;
+    for (int i = 0; i <= 20; ++i) {
+        if (domeAt(i / 20.0).y() < highest) {
+            highest = domeAt(i / 20.0).y();
+            fig.top = domeAt(i / 20.0, crystals ? 1.6 : 1.3);
+        }
+    }
     fig.back = {domeAt(0.25, 1.1), domeAt(0.5, 1.1), domeAt(0.75, 1.1)};
     return fig;
 }
@@ -725,7 +729,6 @@ Figure drawGiant(QPainter &p, Style &st)
                 p.setPen(roundPen(withAlpha(QColor(0x8A7A30), 220 - k * 50), 3.0 - k * 0.6));
                 p.setBrush(Qt::NoBrush);
                 p.drawArc(box, (side > 0 ? -40 : 140) * 16, 80 * 16);
-                fig.add(QPainterPath(box.center()));
             }
         }
     }
@@ -905,7 +908,7 @@ Figure drawMoose(QPainter &p, Style &st)
                   140 * 16);
     }
     drawEye(p, st, hc + QPointF(R * 0.3, -R * 0.2), R * 0.3);
-    drawCheeks(p, st, hc + QPointF(R * 0.55, R * 0.45), hc + QPointF(R * 0.55, R * 0.45), R * 0.2);
+    drawCheeks(p, st, hc + QPointF(R * 0.55, R * 0.45), hc + QPointF(-R * 0.2, R * 0.4), R * 0.2);
     fig.head = hc;
     fig.headR = R;
     fig.mouth = hc + QPointF(R * 1.5, R * 1.1);
