@@ -483,13 +483,12 @@ void drawGrotto(QPainter &p, const Style &st, double pixels)
 
 namespace {
 
-// One part of a giant: a rounded shape of flesh, or a block of ore with bevelled edges, seams
-// and a vein of metal.
+// One part of a giant: a rounded shape of flesh, or a block of ore with bevelled edges and
+// (unless it carries the face) a vein of metal.
 void giantPart(QPainter &p, const Style &st, const QPainterPath &part, bool blocks, Rng &r,
-               bool farSide = false)
+               bool vein = true)
 {
-    const QColor fill = farSide ? st.far : st.main;
-    fillShaded(p, part, fill, st.outline, 0);
+    fillShaded(p, part, st.main, st.outline, 0);
     if (blocks) {
         p.save();
         p.setClipPath(part);
@@ -503,19 +502,21 @@ void giantPart(QPainter &p, const Style &st, const QPainterPath &part, bool bloc
         p.setPen(Qt::NoPen);
         p.setBrush(bevel);
         p.drawRect(b);
-        const QColor metal = st.accent == st.main ? QColor(0xB8C0CC) : lighten(st.accent, 0.25);
-        QPainterPath vein;
-        QPointF at(b.left() + b.width() * r.range(0.2, 0.5), b.top() + b.height() * 0.2);
-        vein.moveTo(at);
-        for (int k = 0; k < 4; ++k) {
-            at += QPointF(b.width() * r.range(0.05, 0.16), b.height() * r.range(0.12, 0.2));
-            vein.lineTo(at);
+        if (vein) {
+            const QColor metal = st.accent == st.main ? QColor(0xB8C0CC) : lighten(st.accent, 0.25);
+            QPainterPath line;
+            QPointF at(b.left() + b.width() * r.range(0.2, 0.5), b.top() + b.height() * 0.2);
+            line.moveTo(at);
+            for (int k = 0; k < 4; ++k) {
+                at += QPointF(b.width() * r.range(0.05, 0.16), b.height() * r.range(0.12, 0.2));
+                line.lineTo(at);
+            }
+            p.setBrush(Qt::NoBrush);
+            p.setPen(roundPen(withAlpha(darken(metal, 0.5), 200), 3.2));
+            p.drawPath(line);
+            p.setPen(roundPen(withAlpha(metal, 230), 1.6));
+            p.drawPath(line);
         }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(roundPen(withAlpha(darken(metal, 0.5), 200), 3.2));
-        p.drawPath(vein);
-        p.setPen(roundPen(withAlpha(metal, 230), 1.6));
-        p.drawPath(vein);
         p.restore();
     }
     p.setBrush(Qt::NoBrush);
@@ -608,7 +609,7 @@ Figure drawGiant(QPainter &p, Style &st)
                           hc + QPointF(R * 1.05, R * 0.8), hc + QPointF(-R * 1.05, R * 0.85)},
                          true)
             : ellipsePath(hc, R * 1.05, R * 0.95);
-    giantPart(p, st, head, blocks, r);
+    giantPart(p, st, head, blocks, r, false);
     {
         // A heavy brow over the eyes.
         QPainterPath brow;
