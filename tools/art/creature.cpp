@@ -375,7 +375,8 @@ Figure drawBuild(QPainter &p, Style &st)
             {"floater", drawFloater}, {"spirit", drawSpirit}, {"plant", drawPlant},
             {"flower", drawFlower},   {"shrub", drawShrub},   {"stone", drawStone},
             {"crystal", drawCrystal}};
-    const Draw draw = builds.value(st.plan, drawBeast);
+    const FigureBuild form = figureFormOf(st);
+    const Draw draw = form ? form : builds.value(st.plan, drawBeast);
     // A hanging creature is drawn standing and turned upside down under a rock vault, its feet
     // on the roof.
     const bool hanging = st.has("hanging");
@@ -527,6 +528,8 @@ QImage render(const Style &base, const Fit &fit, double pixels)
     {
         QPainter p(&out);
         p.setRenderHint(QPainter::Antialiasing, true);
+        if (st.has("grotto"))
+            drawGrotto(p, st, pixels);
         p.save();
         place(p);
         if (st.has("glow"))
@@ -638,7 +641,9 @@ const QStringList &bodyFeatures()
             "longlegs",    "spread",     "hanging",  "web",      "pearl",     "heart",   "blind",
             "pouches",     "cloud",      "umbels",   "drill",    "cap",       "stump",   "flakes",
             "breastplate", "bandedbeak", "raised",   "dune",     "headspots", "cleft",   "shovels",
-            "lichen",      "smoke",      "case",     "drying",   "tentacles", "rock"};
+            "lichen",      "smoke",      "case",     "drying",   "tentacles", "rock",    "quills",
+            "crystals",    "cobweb",     "grotto",   "giant",    "fists",     "palms",   "blocks",
+            "palmate"};
     return features;
 }
 

@@ -158,4 +158,14 @@ Figure drawShrub(QPainter &p, Style &st);
 Figure drawStone(QPainter &p, Style &st);
 Figure drawCrystal(QPainter &p, Style &st);
 
+// A whole figure that features of the drawing block ask for in place of the plan's own build
+// (a hedgehog for "quills", a wisp for "cobweb", a giant for "giant", a moose for "palmate" on a
+// grazer), or null where the plan's build draws it.
+using FigureBuild = Figure (*)(QPainter &, Style &);
+FigureBuild figureFormOf(const Style &st);
+// The dim inside of a cave filling the frame within its margin, behind a figure of the grotto;
+// the painter (in device pixels, `pixels` a logical one) is left clipped to the cave, so that the
+// type's effects stay inside it.
+void drawGrotto(QPainter &p, const Style &st, double pixels);
+
 } // namespace art::detail
