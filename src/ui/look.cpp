@@ -200,6 +200,11 @@ QFont designFont(const char *family, double points, bool bold)
     return font;
 }
 
+QFont textBoxFont()
+{
+    return designFonts().mono;
+}
+
 void setColours(QWidget *w, const QColor &text, const QColor &background)
 {
     QPalette palette = w->palette();

@@ -28,6 +28,9 @@ inline const QColor kLabelPressed(255, 0, 0);
 // the installed face that stands in for it.
 QFont designFont(const char *family, double points, bool bold = false);
 
+// The font of the text boxes and lists.
+QFont textBoxFont();
+
 // Text and (when valid) background colour of a control, for the active and inactive window; the
 // disabled text keeps the style's grey, so that a disabled button looks it.
 void setColours(QWidget *w, const QColor &text, const QColor &background = QColor());
