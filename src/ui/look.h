@@ -38,7 +38,8 @@ void setColours(QWidget *w, const QColor &text, const QColor &background = QColo
 QColor textColour(const QWidget *w);
 void setTextColour(QWidget *w, const QColor &colour);
 
-// Palette and font of a freshly created control of the given kind and look.
+// Palette and font of a freshly created control of the given kind and look. A one-line label's
+// font is fitted to its texts when the label is first shown.
 void style(QWidget *w, const layout::Place &place, bool onWindow);
 
 } // namespace glim::look
