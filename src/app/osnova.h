@@ -67,6 +67,8 @@ private:
     void wire();
     void wireKeys();
     QString loadFixedPictures();
+    // The about page's logo, read when the page first shows it.
+    void showAboutLogo();
     void BuildCatalogueIndex(QString *error);
 
     Platform &m_platform;
