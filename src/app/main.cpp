@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -17,12 +19,17 @@ const char kApplicationId[] = "com.example.Glimarium";
 
 // The sizes a window's frame, task bar and window switcher show; the desktop menu takes the larger
 // ones from the installed icon theme. Every size given here is decoded and handed to the window
-// system at start, so the large ones would only slow the start.
+// system at start, so the large ones would only slow the start. Each is read as the PNG it is: a
+// reader left to find the format itself loads every image plugin (and the JPEG library) to ask
+// them first.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 24, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

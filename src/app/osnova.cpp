@@ -32,6 +32,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace glim {
 
 namespace {
@@ -259,7 +261,10 @@ QString Osnova::loadFixedPictures()
     const QImage ball = load(datafile::kBallIcon);
     const QImage ornament = load(datafile::kOrnament);
     const QImage arrow = load(datafile::kArrowFace);
-    const QImage aboutLogo = load(datafile::kAboutLogo);
+    // The about page's logo is read here with the others, so that a fault in it stops the start
+    // as theirs does, but it is not kept: the page is seldom opened, and the logo is the largest
+    // picture not on show at start. It is read again when the page first shows it.
+    load(datafile::kAboutLogo);
     if (!error.isEmpty())
         return error;
     m_c.pct2->setPicture(lamp);
@@ -272,7 +277,7 @@ QString Osnova::loadFixedPictures()
     m_c.pct11[1]->setPicture(ornament);
     for (PictureBox *b : {m_c.pctUD[0], m_c.pctUD[1], m_c.pctUD2[0], m_c.pctUD2[1]})
         b->setPicture(arrow);
-    m_c.pctlogo->setPicture(aboutLogo);
+    m_c.pctlogo->installEventFilter(this);
 
     // The cursor of the link labels, with the hot spot its file declares.
     const QString cursorPath = m_data.path(fixed(datafile::kLinkCursor));
@@ -313,9 +318,24 @@ bool Osnova::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void Osnova::showAboutLogo()
+{
+    m_c.pctlogo->removeEventFilter(this);
+    QString error;
+    const QImage logo = loadPictureForScreen(m_data.path(fixed(datafile::kAboutLogo)),
+                                             devicePixelRatioF(), &error);
+    if (logo.isNull())
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
+    m_c.pctlogo->setPicture(logo);
+}
+
 bool Osnova::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched == m_c.pctlogo) {
+        showAboutLogo();
+        return QWidget::eventFilter(watched, event);
+    }
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);

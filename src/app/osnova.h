@@ -68,6 +68,8 @@ private:
     void wireKeys();
     QString loadFixedPictures();
     void prepareMediaLookups();
+    // The about page's logo, read when the page first shows it.
+    void showAboutLogo();
     void BuildCatalogueIndex(QString *error);
 
     Platform &m_platform;

@@ -1,8 +1,6 @@
 #include "core/textfile.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace glim {
 
@@ -25,12 +23,65 @@ QList<QByteArray> splitLines(const QByteArray &bytes)
     return lines;
 }
 
+namespace {
+
+// What the bytes 0x80 to 0xBF stand for; below them Windows-1251 is ASCII, and from 0xC0 on it
+// is the Russian alphabet in order, А to я. The table is ours rather than the system
+// converter's: Qt has that one only through ICU, whose converter tables alone add more than a
+// megabyte to the program at start, for the few hundred bytes of the first text files.
+constexpr char16_t kHigh1251[64] = {
+        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+        0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, //
+        0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+        0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, //
+        0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // 0xA0
+        0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, //
+        0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // 0xB0
+        0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, //
+};
+
+constexpr char16_t kFirstLetter = 0x0410; // А, the character of 0xC0
+
+struct Table1251 {
+    char16_t of[256];
+};
+
+constexpr Table1251 makeTable1251()
+{
+    Table1251 table{};
+    for (int b = 0; b < 256; ++b)
+        table.of[b] = b < 0x80 ? char16_t(b)
+                : b < 0xC0     ? kHigh1251[b - 0x80]
+                               : char16_t(kFirstLetter + (b - 0xC0));
+    return table;
+}
+
+// The character of each byte.
+constexpr Table1251 k1251 = makeTable1251();
+
+// The byte of a character, or -1 where Windows-1251 has none.
+int to1251(char16_t c)
+{
+    if (c < 0x80)
+        return c;
+    if (c >= kFirstLetter && c < kFirstLetter + 64)
+        return 0xC0 + (c - kFirstLetter);
+    for (int i = 0; i < 64; ++i) {
+        if (kHigh1251[i] == c)
+            return 0x80 + i;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString decode1251(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-1251");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = k1251.of[uchar(bytes.at(i))];
+    return text;
 }
 
 namespace {
@@ -76,13 +127,13 @@ QStringList splitDecoded(const QString &text, qsizetype count)
 
 bool encode1251(const QString &text, QByteArray *out)
 {
-    QStringEncoder encoder("windows-1251");
-    if (!encoder.isValid())
-        return false;
-    QByteArray bytes = encoder.encode(text);
-    // The encoder substitutes what it cannot map; a round trip tells it apart from a real '?'.
-    if (encoder.hasError() || decode1251(bytes) != text)
-        return false;
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int byte = to1251(text.at(i).unicode());
+        if (byte < 0)
+            return false;
+        bytes[i] = char(byte);
+    }
     if (out)
         *out = std::move(bytes);
     return true;
@@ -140,26 +191,6 @@ TextLines readTextLines(const QString &path, int count)
     return result;
 }
 
-namespace {
-
-// Windows-1251 decodes byte by byte, so a table made by the decoder itself gives its
-// characters without a call per line or per byte. Empty when the decoder is missing or does
-// not give one character a byte.
-const QString &windows1251Table()
-{
-    static const QString table = [] {
-        QByteArray bytes(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            bytes[b] = char(b);
-        QStringDecoder decoder("windows-1251");
-        const QString decoded = decoder.isValid() ? decoder.decode(bytes) : QString();
-        return decoded.size() == 256 ? decoded : QString();
-    }();
-    return table;
-}
-
-} // namespace
-
 PageTextReader::PageTextReader(const QString &path) : m_file(path), m_path(path)
 {
     m_error = openForReading(m_file, path);
@@ -193,16 +224,8 @@ bool PageTextReader::readMore(qint64 bytes, QString *text)
 
     // Each LF alone gets a CR before it, each CR alone an LF after it, a last line without an
     // end gets both; the length is counted first, so that the text grows once.
-    const QString &table = windows1251Table();
-    QString decoded;
-    if (table.isEmpty()) {
-        decoded = decode1251(piece);
-        if (decoded.size() != piece.size())
-            decoded = QString::fromLatin1(piece);
-    }
     const auto *in = reinterpret_cast<const uchar *>(piece.constData());
     const qsizetype n = piece.size();
-    const auto at = [&](qsizetype i) { return table.isEmpty() ? decoded.at(i) : table.at(in[i]); };
     qsizetype length = n;
     for (qsizetype i = 0; i < n; ++i) {
         length += qsizetype(in[i] == '\n' && (i == 0 || in[i - 1] != '\r'))
@@ -211,18 +234,18 @@ bool PageTextReader::readMore(qint64 bytes, QString *text)
     const bool lastLineOpen = n > 0 && in[n - 1] != '\r' && in[n - 1] != '\n';
     const qsizetype start = text->size();
     text->resize(start + length + (lastLineOpen ? 2 : 0));
-    QChar *out = text->data() + start;
+    auto *out = reinterpret_cast<char16_t *>(text->data()) + start;
     for (qsizetype i = 0; i < n; ++i) {
         const uchar b = in[i];
         if (b == '\n' && (i == 0 || in[i - 1] != '\r'))
-            *out++ = QLatin1Char('\r');
-        *out++ = at(i);
+            *out++ = u'\r';
+        *out++ = k1251.of[b];
         if (b == '\r' && (i + 1 == n || in[i + 1] != '\n'))
-            *out++ = QLatin1Char('\n');
+            *out++ = u'\n';
     }
     if (lastLineOpen) {
-        *out++ = QLatin1Char('\r');
-        *out++ = QLatin1Char('\n');
+        *out++ = u'\r';
+        *out++ = u'\n';
     }
     return true;
 }

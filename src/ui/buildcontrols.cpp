@@ -7,6 +7,7 @@
 #include "ui/look.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QPainter>
@@ -65,6 +66,17 @@ QWidget *create(const layout::Place &p, QWidget *container)
 
 void buildControls(QWidget *window, Controls &c)
 {
+    // A text box lays out its caption as it is made, before it gets its own font: in the
+    // application's font for one layout and in its parent's for the next. With the text boxes'
+    // own font in both places, that font is the one loaded, and the default face, which no
+    // control shows, is not loaded at all. Nothing on the window draws text in the window's
+    // font; the application's font is put back once every control has its own, for what takes
+    // it (tool tips, message boxes).
+    const QFont applicationFont = QApplication::font();
+    const QFont textBoxFont = look::textBoxFont();
+    QApplication::setFont(textBoxFont);
+    window->setFont(textBoxFont);
+
     QHash<QByteArray, QWidget *> byName;
     byName.insert(QByteArray(), window);
     QList<QWidget *> hidden;
@@ -81,6 +93,7 @@ void buildControls(QWidget *window, Controls &c)
             hidden.append(w);
         byName.insert(QByteArray(p.name), w);
     }
+    QApplication::setFont(applicationFont);
     for (QWidget *w : std::as_const(hidden))
         w->hide();
     c.Osnova = window;

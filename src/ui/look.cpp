@@ -176,6 +176,35 @@ QFont fitted(QFont font, const QStringList &texts, int room)
     return font;
 }
 
+// Fits a one-line label's font to its texts when the label is first shown rather than as it is
+// made. Most labels are on panels hidden at start, and measuring their texts loads faces and
+// glyphs that the first frame does not show; a label on show at start is fitted as the window
+// is shown, before its first paint.
+class FitWhenShown final : public QObject
+{
+public:
+    FitWhenShown(QWidget *label, QStringList texts, int room)
+        : QObject(label), m_texts(std::move(texts)), m_room(room)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *label = static_cast<QWidget *>(watched);
+            label->setFont(fitted(label->font(), m_texts, m_room));
+            label->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QStringList m_texts;
+    int m_room;
+};
+
 // One for all the window's buttons and lists, over the style the program runs with.
 QStyle *classicParts()
 {
@@ -198,6 +227,11 @@ QFont designFont(const char *family, double points, bool bold)
     font.setBold(bold);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+QFont textBoxFont()
+{
+    return designFonts().mono;
 }
 
 void setColours(QWidget *w, const QColor &text, const QColor &background)
@@ -286,7 +320,7 @@ void styleLabel(Label *label, const layout::Place &place)
         for (const WiderText &wider : kWiderTexts)
             if (qstrcmp(wider.label, place.name) == 0)
                 texts.append(QString::fromUtf8(wider.text));
-        label->setFont(fitted(label->font(), texts, layout::px(place.width)));
+        new FitWhenShown(label, texts, layout::px(place.width));
     }
 }
 

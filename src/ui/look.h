@@ -28,6 +28,9 @@ inline const QColor kLabelPressed(255, 0, 0);
 // the installed face that stands in for it.
 QFont designFont(const char *family, double points, bool bold = false);
 
+// The font of the text boxes and lists.
+QFont textBoxFont();
+
 // Text and (when valid) background colour of a control, for the active and inactive window; the
 // disabled text keeps the style's grey, so that a disabled button looks it.
 void setColours(QWidget *w, const QColor &text, const QColor &background = QColor());
@@ -35,7 +38,8 @@ void setColours(QWidget *w, const QColor &text, const QColor &background = QColo
 QColor textColour(const QWidget *w);
 void setTextColour(QWidget *w, const QColor &colour);
 
-// Palette and font of a freshly created control of the given kind and look.
+// Palette and font of a freshly created control of the given kind and look. A one-line label's
+// font is fitted to its texts when the label is first shown.
 void style(QWidget *w, const layout::Place &place, bool onWindow);
 
 } // namespace glim::look

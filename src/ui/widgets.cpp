@@ -94,6 +94,21 @@ Label::Label(QWidget *parent) : QLabel(parent)
 
 Label::~Label() = default;
 
+// QLabel gives a label that takes the focus a text document, made as the label is polished or
+// first focused and laid out at once in the application's font. A Label draws its own text,
+// reads no link and has no selection, so it never uses one: both steps go to QFrame instead.
+bool Label::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void Label::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+}
+
 void Label::setText(const QString &text)
 {
     m_paragraphs.reset();

@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 #include <QtEndian>
 
@@ -55,6 +57,7 @@ private slots:
     void splitLines();
     void windows1251_data();
     void windows1251();
+    void windows1251AsTheSystemConverter();
     void readTextLines_data();
     void readTextLines();
     void readsOnlyTheLinesAskedFor();
@@ -149,6 +152,32 @@ void TestCore::windows1251()
     if (!bytes.isEmpty()) {
         QCOMPARE(out, bytes);
         QCOMPARE(decode1251(bytes), text);
+    }
+}
+
+// The program's own table against the system's converter, which it stands in for: every byte
+// decodes to the same character, and a character encodes exactly where the converter gives a
+// byte that decodes back to it.
+void TestCore::windows1251AsTheSystemConverter()
+{
+    if (!QStringDecoder("windows-1251").isValid())
+        QSKIP("this Qt has no Windows-1251 converter to compare with");
+    QByteArray bytes(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = char(b);
+    QStringDecoder decoder("windows-1251");
+    QCOMPARE(decode1251(bytes), decoder.decode(bytes));
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString text{QChar(char16_t(c))};
+        QStringEncoder encoder("windows-1251");
+        const QByteArray expected = encoder.encode(text);
+        const bool encodes =
+                !encoder.hasError() && QStringDecoder("windows-1251").decode(expected) == text;
+        QByteArray out;
+        if (encode1251(text, &out) != encodes || (encodes && out != expected))
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
     }
 }
 

@@ -106,6 +106,12 @@ void TestMalformed::brokenFile_data()
             << "data/l2.dat" << Fault::Truncated << "" << 1 << -1 << -1;
     QTest::newRow("truncated fixed metafile")
             << "data/glmlogo.dat" << Fault::Truncated << "invalid picture" << 0 << -1 << 0;
+    // The about page's logo is not on show at start, but a fault in it stops the start all the
+    // same.
+    QTest::newRow("truncated about logo")
+            << "data/logqvx.dat" << Fault::Truncated << "invalid picture" << 0 << -1 << 0;
+    QTest::newRow("directory for the about logo")
+            << "data/logqvx.dat" << Fault::Directory << "logqvx.dat" << 0 << -1 << 0;
     QTest::newRow("empty settings")
             << "data/iniopt.dat" << Fault::Empty << "past end" << 0 << -1 << 0;
     QTest::newRow("empty record") << record << Fault::Empty << "" << 1 << -1 << 20;

@@ -340,6 +340,7 @@ void TestPages::logos()
     // The about page leaves the start-up logo alone, on show or not.
     w.click("cdAbout");
     QVERIFY(w.get("pctlogo")->isVisible());
+    QCOMPARE(QColor(w.box("pctlogo")->picture().pixel(0, 0)), QColor(Qt::darkGray));
     QVERIFY(w.get("pct6")->isVisible());
     w.click("cdAbout");
     QVERIFY(!w.get("pctlogo")->isVisible());

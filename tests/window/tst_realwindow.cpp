@@ -89,6 +89,7 @@ private slots:
     void dropDownLists();
     void fixedTextsShowWhole_data();
     void fixedTextsShowWhole();
+    void leavesTheApplicationFont();
 };
 
 void TestRealWindow::initTestCase()
@@ -385,6 +386,16 @@ void TestRealWindow::fixedTextsShowWhole()
     }
     QVERIFY2(needed <= room,
              qPrintable(QStringLiteral("%1 pixels of text in %2").arg(needed).arg(room)));
+}
+
+// The window is built with the text boxes' font as the application's, and gives it back:
+// tool tips and message boxes keep the one they had.
+void TestRealWindow::leavesTheApplicationFont()
+{
+    const QFont before = QApplication::font();
+    Window w;
+    QCOMPARE(QApplication::font(), before);
+    QCOMPARE(QApplication::font().family(), before.family());
 }
 
 int main(int argc, char *argv[])
