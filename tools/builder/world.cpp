@@ -591,7 +591,8 @@ void appendChunk(QByteArray &to, const char *type, const QByteArray &data)
 // drawn with flat areas and hard edges, which deflate compresses better without the adaptive
 // row filters than with them (the creatures' pictures come out 7 % smaller), and a row stored
 // as it is needs no reconstruction on reading: a creature's picture decodes in about a third
-// fewer instructions, most of them saved in the Paeth filter. A picture with transparency
+// fewer instructions, most of them saved in the Paeth filter. It is also the one kind of PNG the
+// program decodes without Qt's reader (glim::decodePlainPng). A picture with transparency
 // keeps Qt's writer.
 QByteArray png(const QImage &image)
 {
