@@ -88,7 +88,9 @@ echo "Xvfb $DISPLAY 1280x1024x24, no window manager; times in ms, memory in MiB"
 heading() { printf '\n%-58s %9s %9s %9s %6s\n' "$1" median min max n; }
 
 heading "Actions to the screen, through the event loop, ms"
-"$build/bench/glimsteps" "$build/bin" --picks 5 --search 21 --views 21
+# Every row is picked 20 times: from 5 picks a row, the slowest and the fastest row were
+# mostly the rows that drew the most and the least noise.
+"$build/bench/glimsteps" "$build/bin" --picks 20 --search 21 --views 21
 "$build/bench/glimsteps" "$crowded" --label "with 10,000 more files in each of data, data/dns, data/ppd" --picks 2
 
 heading "Growth with the size of the help page, ms"

@@ -246,26 +246,58 @@ void picks(Bench &b, int rounds)
 
     // Creature rows only: the section rows ("===") and the dashed rows that move the selection
     // on do other work.
-    int slowest = -1, fastest = -1;
-    std::vector<double> medians(static_cast<std::size_t>(rows));
+    std::vector<int> creatures;
     for (int r = 0; r < rows; ++r) {
         const QString text = list->itemText(r);
-        if (text.startsWith(QLatin1String("===")) || text.startsWith(QLatin1String("---")))
-            continue;
-        medians[std::size_t(r)] = benchtable::summarise(byRow[std::size_t(r)]).median;
-        if (slowest < 0 || medians[std::size_t(r)] > medians[std::size_t(slowest)])
-            slowest = r;
-        if (fastest < 0 || medians[std::size_t(r)] < medians[std::size_t(fastest)])
-            fastest = r;
+        if (!text.startsWith(QLatin1String("===")) && !text.startsWith(QLatin1String("---")))
+            creatures.push_back(r);
     }
-    if (slowest < 0)
+    if (creatures.empty())
         return;
-    std::snprintf(what, sizeof what, "  slowest creature row (%d), its median", slowest);
-    benchtable::row(b.name(what), byRow[std::size_t(slowest)]);
-    std::snprintf(what, sizeof what, "  fastest creature row (%d), its median", fastest);
-    benchtable::row(b.name(what), byRow[std::size_t(fastest)]);
-    benchtable::note(b.name("  slowest / fastest creature row"),
-                     medians[std::size_t(slowest)] / medians[std::size_t(fastest)], "ratio");
+    const auto picksOf = [&](int row, int from, int to) {
+        const std::vector<double> &all = byRow[std::size_t(row)];
+        return std::vector<double>(all.begin() + from, all.begin() + to);
+    };
+    const auto medianOf = [&](int row, int from, int to) {
+        return benchtable::summarise(picksOf(row, from, to)).median;
+    };
+    // The creature rows of the slowest and the fastest median over rounds [from, to).
+    const auto extremes = [&](int from, int to) {
+        int slowest = creatures.front(), fastest = creatures.front();
+        for (int r : creatures) {
+            if (medianOf(r, from, to) > medianOf(slowest, from, to))
+                slowest = r;
+            if (medianOf(r, from, to) < medianOf(fastest, from, to))
+                fastest = r;
+        }
+        return std::pair(slowest, fastest);
+    };
+    const auto report = [&](const char *indent, std::pair<int, int> rowsShown, int from, int to) {
+        const auto [slowest, fastest] = rowsShown;
+        std::snprintf(what, sizeof what, "%sslowest creature row (%d), its median", indent,
+                      slowest);
+        benchtable::row(b.name(what), picksOf(slowest, from, to));
+        std::snprintf(what, sizeof what, "%sfastest creature row (%d), its median", indent,
+                      fastest);
+        benchtable::row(b.name(what), picksOf(fastest, from, to));
+        std::snprintf(what, sizeof what, "%sslowest / fastest creature row", indent);
+        benchtable::note(b.name(what), medianOf(slowest, from, to) / medianOf(fastest, from, to),
+                         "ratio");
+    };
+    report("  ", extremes(0, rounds), 0, rounds);
+
+    // The slowest of some 250 medians is also the one that drew the most noise, and the
+    // fastest the least, so the ratio above overstates the spread between rows. Rows chosen on
+    // the first half of the rounds and timed on the other half carry no such bias; noise in
+    // the choice may miss the true extremes, so this ratio may understate the spread: the two
+    // bracket it.
+    if (rounds >= 4) {
+        const int half = rounds / 2;
+        std::snprintf(what, sizeof what, "  rows chosen on rounds 1-%d, timed on %d-%d:", half,
+                      half + 1, rounds);
+        std::printf("  %s\n", b.name(what).c_str());
+        report("    ", extremes(0, half), half, rounds);
+    }
 }
 
 void search(Bench &b, int n)

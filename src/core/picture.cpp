@@ -6,6 +6,11 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
+
 namespace glim {
 
 namespace {
@@ -59,7 +64,121 @@ bool tooLarge(QImageReader &reader, const QString &path, QString *error)
     return true;
 }
 
+// Whole-file reading for the plain PNG path stops here, above the size of any plain PNG within
+// the pixel limit; a larger file goes to Qt's reader as before.
+constexpr qint64 kPlainPngMaxBytes = 16 * 1024 * 1024;
+
+// The widest and tallest PNG libpng reads unless told otherwise; beyond it Qt's reader fails.
+constexpr quint32 kPngSideLimit = 1000000;
+
 } // namespace
+
+QImage decodePlainPng(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 8 || std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) != 0)
+        return {};
+
+    // The chunks: IHDR first, at most one pHYs before the image data, the IDAT chunks one after
+    // another, IEND last and nothing after it; every CRC right.
+    quint32 width = 0, height = 0;
+    quint32 dotsX = 0, dotsY = 0;
+    bool perMetre = false, resolution = false, ended = false;
+    std::vector<std::pair<const uchar *, quint32>> imageData;
+    qsizetype at = 8;
+    while (!ended) {
+        if (size - at < 12)
+            return {};
+        const quint32 length = qFromBigEndian<quint32>(data + at);
+        const uchar *type = data + at + 4;
+        if (length > 0x7FFFFFFFu || quint64(size - at - 12) < length)
+            return {};
+        const uchar *body = type + 4;
+        if (qFromBigEndian<quint32>(body + length) != crc32(crc32(0, nullptr, 0), type, length + 4))
+            return {};
+        const bool first = at == 8;
+        const auto is = [type](const char *name) { return std::memcmp(type, name, 4) == 0; };
+        if (first != is("IHDR"))
+            return {};
+        if (is("IHDR")) {
+            // 8 bits a sample, RGB, deflate, the one filter method, not interlaced.
+            if (length != 13 || std::memcmp(body + 8, "\x08\x02\x00\x00\x00", 5) != 0)
+                return {};
+            width = qFromBigEndian<quint32>(body);
+            height = qFromBigEndian<quint32>(body + 4);
+        } else if (is("pHYs")) {
+            if (length != 9 || resolution || !imageData.empty() || body[8] > 1)
+                return {};
+            resolution = true;
+            dotsX = qFromBigEndian<quint32>(body);
+            dotsY = qFromBigEndian<quint32>(body + 4);
+            perMetre = body[8] == 1;
+        } else if (is("IDAT")) {
+            if (!imageData.empty() && imageData.back().first + imageData.back().second + 12 != body)
+                return {}; // another chunk between two IDAT chunks
+            imageData.emplace_back(body, length);
+        } else if (is("IEND")) {
+            if (length != 0 || imageData.empty() || at + 12 != size)
+                return {};
+            ended = true;
+        } else {
+            return {};
+        }
+        at += 12 + qsizetype(length);
+    }
+    if (width == 0 || height == 0 || width > kPngSideLimit || height > kPngSideLimit
+        || quint64(width) * height > quint64(kPicturePixelLimit) || dotsX > 0x7FFFFFFFu
+        || dotsY > 0x7FFFFFFFu)
+        return {};
+
+    // The rows, each a filter byte and the pixels, inflated at once: exactly that many bytes,
+    // the stream ending with the last chunk.
+    const qsizetype rowBytes = 1 + 3 * qsizetype(width);
+    QByteArray rows(rowBytes * qsizetype(height), Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    stream.next_out = reinterpret_cast<Bytef *>(rows.data());
+    stream.avail_out = uInt(rows.size());
+    int status = Z_OK;
+    for (const auto &[chunk, length] : imageData) {
+        if (status != Z_OK)
+            break;
+        stream.next_in = const_cast<Bytef *>(chunk);
+        stream.avail_in = length;
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            status = Z_OK; // an empty chunk
+    }
+    const bool whole = status == Z_STREAM_END && stream.avail_in == 0 && stream.avail_out == 0
+            && stream.next_in == imageData.back().first + imageData.back().second;
+    inflateEnd(&stream);
+    if (!whole)
+        return {};
+
+    // The pixels as they are, then to Qt's 32-bit RGB in one pass of Qt's own conversion.
+    QImage packed(int(width), int(height), QImage::Format_RGB888);
+    if (packed.isNull())
+        return {};
+    const auto *row = reinterpret_cast<const uchar *>(rows.constData());
+    for (int y = 0; y < int(height); ++y, row += rowBytes) {
+        if (row[0] != 0)
+            return {}; // a filtered row: Qt's reader reconstructs it
+        std::memcpy(packed.scanLine(y), row + 1, std::size_t(rowBytes - 1));
+    }
+    QImage image = packed.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // Qt's reader takes each axis of a resolution in pixels a metre that is not 0.
+    if (resolution && perMetre) {
+        if (dotsX > 0)
+            image.setDotsPerMeterX(int(dotsX));
+        if (dotsY > 0)
+            image.setDotsPerMeterY(int(dotsY));
+    }
+    return image;
+}
 
 QImage loadPicture(const QString &path, QString *error)
 {
@@ -77,6 +196,10 @@ QImage loadPicture(const QString &path, QString *error)
     if (metafileKind(file.peek(64)) != MetafileKind::None)
         return loadMetafile(file, path, error);
     const QByteArray format = announcedFormat(file.peek(8));
+    if (format == "png" && file.size() <= kPlainPngMaxBytes) {
+        if (QImage plain = decodePlainPng(file.readAll()); !plain.isNull())
+            return plain;
+    }
     for (const QByteArray &attempt : {format, QByteArray()}) {
         if (!file.seek(0))
             break;

@@ -65,8 +65,9 @@ bool isActivationKey(const QKeyEvent *event)
 struct Label::Paragraphs {
     QString text; // held so that a new text is never taken for it
     int width = -1;
-    bool whole = false; // laid out whole: reachesAcrossParagraphs
-    int flags = 0;      // QLabel's for this text
+    bool whole = false;        // laid out whole: reachesAcrossParagraphs
+    bool oneParagraph = false; // no line feed: painted whole, measured only when asked
+    int flags = 0;             // QLabel's for this text
     QList<qsizetype> starts;
     QList<int> tops;
     qsizetype next = 0; // the first paragraph not measured yet, and its top
@@ -111,6 +112,8 @@ void Label::focusInEvent(QFocusEvent *event)
 
 void Label::setText(const QString &text)
 {
+    if (text == QLabel::text())
+        return; // as QLabel: no repaint, and the paragraphs measured so far still hold
     m_paragraphs.reset();
     QLabel::setText(text);
 }
@@ -167,6 +170,7 @@ Label::Paragraphs *Label::paragraphs()
     p->text = shown;
     p->width = area.width();
     p->whole = reachesAcrossParagraphs(shown);
+    p->oneParagraph = !shown.contains(QLatin1Char('\n'));
     // QLabel's flags for plain text: its alignment in the text's direction, wrapped, tabs
     // expanded.
     const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -221,8 +225,10 @@ void Label::paintEvent(QPaintEvent *event)
         paintWhole();
         return;
     }
+    // A text of one paragraph, as every value and description label holds, is drawn whole by
+    // the paragraph painting too: measured first, it would be laid out twice.
     Paragraphs *p = paragraphs();
-    if (p->whole) {
+    if (p->whole || p->oneParagraph) {
         paintWhole();
         return;
     }

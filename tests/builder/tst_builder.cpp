@@ -1,6 +1,7 @@
 // The data-pack builder: what it refuses, and the shipped world checked as a reader would.
 
 #include "blocks.h"
+#include "core/picture.h"
 #include "core/textfile.h"
 #include "core/wavfile.h"
 #include "world.h"
@@ -358,6 +359,7 @@ private slots:
     void shippedWorld();
     void picturesOfUnrelatedCreaturesDiffer();
     void denseSiblings();
+    void shownPicturesArePlainPng();
     void siblingCheck_data();
     void siblingCheck();
     void regionFiguresAreMedians_data();
@@ -710,6 +712,26 @@ void TestBuilder::denseSiblings()
     QVERIFY2(problems.isEmpty(),
              qPrintable(QStringLiteral("%1 faults, the first:\n").arg(problems.size())
                         + problems.mid(0, 8).join('\n')));
+}
+
+// Every shown picture is of the one kind the program decodes without Qt's reader, and decodes
+// to what Qt's reader makes of it.
+void TestBuilder::shownPicturesArePlainPng()
+{
+    QStringList errors;
+    const Pack &pack = shippedPack(&errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QStringList problems;
+    for (const PackFile &f : pack.files) {
+        if (!isShownPicture(f))
+            continue;
+        const QImage plain = glim::decodePlainPng(f.bytes);
+        if (plain.isNull())
+            problems << f.path + QStringLiteral(": not a plain PNG");
+        else if (plain != QImage::fromData(f.bytes, "PNG"))
+            problems << f.path + QStringLiteral(": other pixels than Qt's reader gives");
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 8).join('\n')));
 }
 
 void TestBuilder::siblingCheck_data()

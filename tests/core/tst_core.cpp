@@ -16,6 +16,7 @@
 #include "metawriter.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -30,12 +31,14 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace glim;
 using metawriter::Emf;
@@ -102,6 +105,8 @@ private slots:
     void metafileRefusals();
     void pictureLoadsOnlyItsOwnPlugin_data();
     void pictureLoadsOnlyItsOwnPlugin();
+    void plainPng_data();
+    void plainPng();
     void cursorHotSpot();
     void densePictures_data();
     void densePictures();
@@ -1265,6 +1270,171 @@ void TestCore::pictureLoadsOnlyItsOwnPlugin()
     QCOMPARE(child.exitCode(), 0);
     const QString loaded = QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
     QCOMPARE(loaded, plugin);
+}
+
+namespace {
+
+// A PNG put together chunk by chunk, so that each case can get one thing wrong.
+struct PngParts {
+    quint32 width = 3, height = 2;
+    QByteArray header = QByteArray("\x08\x02\x00\x00\x00", 5); // after the size
+    QList<QByteArray> rowFilters{QByteArray(1, '\0'), QByteArray(1, '\0')};
+    QByteArray resolution; // the pHYs body, none when empty
+    bool resolutionAfterData = false;
+    QByteArray extraChunk; // type and body, before the image data
+    int dataChunks = 1;
+    int rowBytesChange = 0; // more or fewer image bytes than the rows need
+    bool badAdler = false, badCrc = false;
+    QByteArray afterEnd;
+
+    static QByteArray be32(quint32 v)
+    {
+        QByteArray b(4, '\0');
+        qToBigEndian(v, b.data());
+        return b;
+    }
+    static QByteArray chunk(const QByteArray &typeAndBody, bool corrupt = false)
+    {
+        const quint32 crc =
+                quint32(crc32(0, reinterpret_cast<const Bytef *>(typeAndBody.constData()),
+                              uInt(typeAndBody.size())));
+        return be32(quint32(typeAndBody.size() - 4)) + typeAndBody + be32(corrupt ? ~crc : crc);
+    }
+    // The pixels: red, green and blue steps, so that a channel swap shows.
+    QByteArray rows() const
+    {
+        QByteArray raw;
+        for (quint32 y = 0; y < height; ++y) {
+            raw += rowFilters.value(int(y), QByteArray(1, '\0'));
+            for (quint32 x = 0; x < width; ++x) {
+                const char rgb[3] = {char(40 * x), char(100 + 50 * y), char(200 - 30 * x)};
+                raw.append(rgb, 3);
+            }
+        }
+        if (rowBytesChange > 0)
+            raw += QByteArray(rowBytesChange, 'x');
+        else
+            raw.chop(-rowBytesChange);
+        return raw;
+    }
+    QByteArray bytes() const
+    {
+        QByteArray z = qCompress(rows(), 9).mid(4);
+        if (badAdler)
+            z[z.size() - 1] = char(z.at(z.size() - 1) ^ 1);
+        QByteArray out("\x89PNG\r\n\x1a\n", 8);
+        out += chunk("IHDR" + be32(width) + be32(height) + header);
+        const QByteArray phys = resolution.isEmpty() ? QByteArray() : chunk("pHYs" + resolution);
+        if (!resolutionAfterData)
+            out += phys;
+        if (!extraChunk.isEmpty())
+            out += chunk(extraChunk);
+        const qsizetype piece = z.size() / dataChunks + 1;
+        for (int i = 0; i < dataChunks; ++i)
+            out += chunk("IDAT" + z.mid(i * piece, piece), badCrc && i == 0);
+        if (resolutionAfterData)
+            out += phys;
+        return out + chunk("IEND") + afterEnd;
+    }
+};
+
+QByteArray resolution(quint32 x, quint32 y, char unit)
+{
+    return PngParts::be32(x) + PngParts::be32(y) + QByteArray(1, unit);
+}
+
+} // namespace
+
+void TestCore::plainPng_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("plain"); // decoded by the plain path, not handed to Qt's reader
+    PngParts p;
+    p.resolution = resolution(3780, 3780, 1);
+    QTest::newRow("as the builder writes") << p.bytes() << true;
+    QImage drawn(7, 5, QImage::Format_RGB32);
+    drawn.fill(QColor(10, 200, 30));
+    QTest::newRow("from Qt's writer: adaptive filters") << [&] {
+        QByteArray b;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::WriteOnly);
+        drawn.save(&buffer, "PNG");
+        return b;
+    }() << false;
+    const auto with = [&](const std::function<void(PngParts &)> &change) {
+        PngParts q = p;
+        change(q);
+        return q.bytes();
+    };
+    QTest::newRow("no resolution") << with([](PngParts &q) { q.resolution.clear(); }) << true;
+    QTest::newRow("resolution of no unit")
+            << with([](PngParts &q) { q.resolution = resolution(500, 700, 0); }) << true;
+    QTest::newRow("resolution of one axis")
+            << with([](PngParts &q) { q.resolution = resolution(0, 3000, 1); }) << true;
+    QTest::newRow("unequal resolution")
+            << with([](PngParts &q) { q.resolution = resolution(2000, 5000, 1); }) << true;
+    QTest::newRow("image data in four chunks")
+            << with([](PngParts &q) { q.dataChunks = 4; }) << true;
+    QTest::newRow("one row filtered")
+            << with([](PngParts &q) { q.rowFilters[1] = QByteArray(1, '\1'); }) << false;
+    QTest::newRow("gamma") << with([](PngParts &q) { q.extraChunk = "gAMA" + q.be32(45455); })
+                           << false;
+    QTest::newRow("text") << with([](PngParts &q) { q.extraChunk = "tEXtTitle\0glim"; }) << false;
+    QTest::newRow("interlaced") << with([](PngParts &q) {
+        q.header = QByteArray("\x08\x02\x00\x00\x01", 5);
+    }) << false;
+    QTest::newRow("16 bits a sample")
+            << with([](PngParts &q) { q.header = QByteArray("\x10\x02\x00\x00\x00", 5); }) << false;
+    QTest::newRow("resolution after the image data")
+            << with([](PngParts &q) { q.resolutionAfterData = true; }) << false;
+    QTest::newRow("a row short") << with([](PngParts &q) { q.rowBytesChange = -4; }) << false;
+    QTest::newRow("bytes past the rows")
+            << with([](PngParts &q) { q.rowBytesChange = 5; }) << false;
+    QTest::newRow("wrong adler") << with([](PngParts &q) { q.badAdler = true; }) << false;
+    QTest::newRow("wrong crc") << with([](PngParts &q) { q.badCrc = true; }) << false;
+    QTest::newRow("bytes after the end")
+            << with([](PngParts &q) { q.afterEnd = "trailing"; }) << false;
+    QTest::newRow("no end") << with([](PngParts &) {}).chopped(12) << false;
+    // Wider than libpng reads, though within the pixel limit.
+    QTest::newRow("a million and one pixels wide") << with([](PngParts &q) {
+        q.width = 1000001;
+        q.height = 1;
+        q.rowFilters.clear();
+    }) << false;
+    // Past the pixel limit: Qt's reader path refuses it from its header.
+    QTest::newRow("too many pixels") << with([](PngParts &q) {
+        q.width = 2100;
+        q.height = 2000;
+        q.rowFilters.clear();
+    }) << false;
+}
+
+// A PNG of the one kind the builder writes is decoded without Qt's reader, to what that reader
+// makes of it; any other PNG, and any fault, is Qt's reader's to decode or refuse as before.
+void TestCore::plainPng()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, plain);
+    QCOMPARE(!decodePlainPng(content).isNull(), plain);
+
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    const QImage expected =
+            qint64(size.width()) * size.height() > kPicturePixelLimit ? QImage() : reader.read();
+    fixture::DataFolder data;
+    data.bytes("p.glm", content);
+    QString error;
+    const QImage image = loadPicture(data.path("p.glm"), &error);
+    QCOMPARE(image.isNull(), expected.isNull());
+    QCOMPARE(error.isEmpty(), !image.isNull());
+    QCOMPARE(image, expected);
+    QCOMPARE(image.format(), expected.format());
+    QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
+    QCOMPARE(image.colorSpace(), expected.colorSpace());
+    QCOMPARE(image.textKeys(), expected.textKeys());
 }
 
 void TestCore::cursorHotSpot()
