@@ -227,16 +227,14 @@ QString Osnova::startUp()
     ShowIntro(m_c);
     QString error;
     BuildCatalogueIndex(&error);
-    if (error.isEmpty())
-        prepareMediaLookups();
     return error;
 }
 
 void Osnova::prepareMediaLookups()
 {
-    // The folders every pick looks in learn their names on another thread while the window
-    // comes up, so that a crowded folder costs the first picks no listing. Nothing of a file
-    // is kept: a pick still opens its files when it is made.
+    // The folders every pick looks in learn their names on another thread once the first frame
+    // is on screen, so that a crowded folder costs neither the start nor the first picks a
+    // listing. Nothing of a file is kept: a pick still opens its files when it is made.
     const QStringList folders{m_data.path(fixed(datafile::kPictureFolder)),
                               m_data.path(fixed(datafile::kSoundFolder))};
     QThreadPool::globalInstance()->start([folders] {
@@ -309,6 +307,16 @@ void Osnova::BuildCatalogueIndex(QString *error)
         rows.append(m_c.GlimName->itemText(r));
     if (const QString fault = m_index.build(rows, listing); !fault.isEmpty())
         *error = QStringLiteral("%1: %2").arg(folder, fault);
+}
+
+void Osnova::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Queued, so that it runs after the frame being painted has been flushed to the screen.
+    if (!m_mediaLookupsPrepared) {
+        m_mediaLookupsPrepared = true;
+        QTimer::singleShot(0, this, &Osnova::prepareMediaLookups);
+    }
 }
 
 bool Osnova::event(QEvent *event)

@@ -62,6 +62,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void wire();
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<PageView> m_help;
     std::unique_ptr<PageView> m_about;
     std::unique_ptr<WebLinks> m_links;
+    bool m_mediaLookupsPrepared = false; // asked for once, after the first frame
 };
 
 } // namespace glim

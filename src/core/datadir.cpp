@@ -160,12 +160,27 @@ public:
         return searchFolder(encoded, name);
     }
 
-    // Builds the map of a settled folder ahead of its first lookup.
+    // Builds the map of a settled folder ahead of its first lookup. The folder is listed
+    // without the lock, so that a lookup elsewhere meanwhile does not wait for it; the map is
+    // kept under the stamp taken before the listing, so a change during it is seen next time.
     void prepare(const QString &folder)
     {
         const QByteArray encoded = QFile::encodeName(folder);
         FolderStamp stamp;
         if (!stampOf(encoded, &stamp))
+            return;
+        timespec listed{};
+        ::clock_gettime(CLOCK_REALTIME, &listed);
+        if (!settledBefore(stamp, listed))
+            return;
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto known = m_folders.constFind(folder);
+            if (known != m_folders.cend() && known->stamp == stamp && known->mapped)
+                return;
+        }
+        QHash<QString, QString> byFolded;
+        if (!mapFolder(encoded, &byFolded))
             return;
         QMutexLocker lock(&m_mutex);
         if (m_folders.size() >= kMaxFolders && !m_folders.contains(folder))
@@ -173,11 +188,7 @@ public:
         Folder &known = m_folders[folder];
         if (known.stamp == stamp && known.mapped)
             return;
-        timespec listed{};
-        ::clock_gettime(CLOCK_REALTIME, &listed);
-        known = Folder{stamp, 0, {}};
-        if (settledBefore(stamp, listed))
-            known.mapped = mapFolder(encoded, &known.byFolded);
+        known = Folder{stamp, 0, std::move(byFolded), true};
     }
 
 private:
