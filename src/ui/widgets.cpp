@@ -248,7 +248,13 @@ void Label::paintEvent(QPaintEvent *event)
     const qsizetype first = qMax<qsizetype>(0, (firstShown - p->tops.cbegin()) - 2);
     const qsizetype from = first < p->starts.size() ? p->starts.at(first) : p->next;
     const int fromTop = first < p->tops.size() ? p->tops.at(first) : p->nextTop;
-    const qsizetype to = p->next < p->text.size() ? p->endOf(p->next) : p->text.size();
+    // The paragraphs may have been measured further down than this band (by an earlier band,
+    // or by linesReachBottom): the last one drawn is the first that starts at the band's bottom
+    // or below it, not the last one measured.
+    const auto below = std::lower_bound(p->tops.cbegin(), p->tops.cend(), bandBottom);
+    const qsizetype last = below - p->tops.cbegin();
+    const qsizetype after = last < p->starts.size() ? p->starts.at(last) : p->next;
+    const qsizetype to = after < p->text.size() ? p->endOf(after) : p->text.size();
     if (from >= to)
         return;
 
