@@ -19,8 +19,8 @@ namespace {
 
 constexpr double kRoof = 22.0; // the underside of the vault a hanging creature holds on to
 
-// The figure's anchors after the figure was drawn through `t`.
-Figure flipped(const Figure &fig, const QTransform &t)
+// The figure's anchors after the figure was drawn through `t` (a perch lifting it, say).
+Figure moved(const Figure &fig, const QTransform &t)
 {
     Figure out = fig;
     out.bounds = t.mapRect(fig.bounds);
@@ -29,10 +29,20 @@ Figure flipped(const Figure &fig, const QTransform &t)
     out.tailTip = t.map(fig.tailTip);
     out.mouth = t.map(fig.mouth);
     out.head = t.map(fig.head);
-    out.feet.clear();
+    out.top = t.map(fig.top);
     for (QPointF &pt : out.back)
         pt = t.map(pt);
-    out.top = t.map(fig.top);
+    for (QPointF &pt : out.feet)
+        pt = t.map(pt);
+    return out;
+}
+
+// The figure's anchors after the figure was drawn through `t` (turned upside down to hang):
+// its feet no longer stand on anything.
+Figure flipped(const Figure &fig, const QTransform &t)
+{
+    Figure out = moved(fig, t);
+    out.feet.clear();
     out.floating = true;
     return out;
 }
@@ -230,24 +240,6 @@ QPainterPath stormCloud(QPainter &p, const Style &st, const QPointF &c, double w
 }
 
 constexpr double kRockTop = 30.0; // how far a stone perch lifts the figure off the ground
-
-// The figure's anchors after the figure was drawn moved by `t` (a perch lifting it).
-Figure moved(const Figure &fig, const QTransform &t)
-{
-    Figure out = fig;
-    out.bounds = t.mapRect(fig.bounds);
-    out.body = t.map(fig.body);
-    out.headPath = t.map(fig.headPath);
-    out.tailTip = t.map(fig.tailTip);
-    out.mouth = t.map(fig.mouth);
-    out.head = t.map(fig.head);
-    out.top = t.map(fig.top);
-    for (QPointF &pt : out.back)
-        pt = t.map(pt);
-    for (QPointF &pt : out.feet)
-        pt = t.map(pt);
-    return out;
-}
 
 // A rounded boulder for a figure to stand on, wet-dark at its foot, with a crack or two.
 QPainterPath drawPerchRock(QPainter &p, const Style &st)
