@@ -1698,6 +1698,37 @@ void rootFeet(QPainter &p, Style &st, Figure &fig, double x, double spread, cons
 
 // A sea flower: a stout column holding on to a rock, with a crown of petals round the face and
 // long stinging tentacles waving up and out from behind them, each with a dark stinging tip.
+// A ring of petals round a round face, as a flower wears them; the petals' reach and size are
+// fractions of their length.
+struct PetalRing {
+    QPointF centre;
+    double radius;
+    int petals;
+    double length;
+    QColor petal, face;
+    double reach, along, across;
+};
+
+void drawPetalFace(QPainter &p, Style &st, Rng &r, Figure &fig, const PetalRing &ring)
+{
+    const double rot = r.range(0, 40);
+    const double L = ring.length;
+    for (int i = 0; i < ring.petals; ++i) {
+        const double a = rot + i * 360.0 / ring.petals;
+        const QPainterPath pe = ellipsePath(polar(ring.centre, ring.radius + L * ring.reach, a),
+                                            L * ring.along, L * ring.across, a);
+        fillShaded(p, pe, i % 2 ? ring.petal : lighten(ring.petal, 0.12), outlineOf(ring.petal),
+                   st.pen);
+        fig.add(pe);
+    }
+    const QPainterPath face = ellipsePath(ring.centre, ring.radius, ring.radius);
+    fillShaded(p, face, ring.face, outlineOf(ring.face), st.pen);
+    fig.add(face);
+    fig.body = face;
+    drawFace(p, st, fig, ring.centre, ring.radius * 0.9);
+    fig.headPath = face;
+}
+
 Figure drawSeaFlower(QPainter &p, Style &st)
 {
     Rng r = st.shape.fork(0x5EAF);
@@ -1764,20 +1795,7 @@ Figure drawSeaFlower(QPainter &p, Style &st)
         fig.add(knob);
     }
     // The petals and the face.
-    const double rot = r.range(0, 40);
-    for (int i = 0; i < petals; ++i) {
-        const double a = rot + i * 360.0 / petals;
-        const QPainterPath pe =
-                ellipsePath(polar(hc, R + petalLen * 0.3, a), petalLen * 0.58, petalLen * 0.34, a);
-        fillShaded(p, pe, i % 2 ? petal : lighten(petal, 0.12), outlineOf(petal), st.pen);
-        fig.add(pe);
-    }
-    const QPainterPath face = ellipsePath(hc, R, R);
-    fillShaded(p, face, centre, outlineOf(centre), st.pen);
-    fig.add(face);
-    fig.body = face;
-    drawFace(p, st, fig, hc, R * 0.9);
-    fig.headPath = face;
+    drawPetalFace(p, st, r, fig, {hc, R, petals, petalLen, petal, centre, 0.3, 0.58, 0.34});
     fig.top = hc + QPointF(0, -R - petalLen - 40);
     fig.tailTip = QPointF(110, G - 30);
     fig.back = {hc + QPointF(-R * 1.6, -R * 1.2), hc + QPointF(R * 1.6, -R * 1.2)};
@@ -1822,20 +1840,7 @@ Figure drawFlower(QPainter &p, Style &st)
         fig.add(l);
     }
     rootFeet(p, st, fig, 110, 18, darken(st.leaf, 0.1));
-    const double rot = r.range(0, 40);
-    for (int i = 0; i < petals; ++i) {
-        const double a = rot + i * 360.0 / petals;
-        const QPainterPath pe =
-                ellipsePath(polar(hc, R + petalLen * 0.35, a), petalLen * 0.62, petalLen * 0.36, a);
-        fillShaded(p, pe, i % 2 ? petal : lighten(petal, 0.12), outlineOf(petal), st.pen);
-        fig.add(pe);
-    }
-    const QPainterPath face = ellipsePath(hc, R, R);
-    fillShaded(p, face, centre, outlineOf(centre), st.pen);
-    fig.add(face);
-    fig.body = face;
-    drawFace(p, st, fig, hc, R * 0.9);
-    fig.headPath = face;
+    drawPetalFace(p, st, r, fig, {hc, R, petals, petalLen, petal, centre, 0.35, 0.62, 0.36});
     fig.top = hc + QPointF(0, -R - petalLen);
     fig.tailTip = QPointF(110, G - 30);
     fig.back = {hc + QPointF(-R, -R), hc + QPointF(R, -R)};
