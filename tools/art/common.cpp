@@ -146,6 +146,17 @@ QColor withAlpha(const QColor &c, int alpha)
     return r;
 }
 
+QLinearGradient fadingAcross(double left, double right, const QColor &colour, int alpha,
+                             double inset)
+{
+    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
+    across.setColorAt(0, withAlpha(colour, 0));
+    across.setColorAt(inset, withAlpha(colour, alpha));
+    across.setColorAt(1 - inset, withAlpha(colour, alpha));
+    across.setColorAt(1, withAlpha(colour, 0));
+    return across;
+}
+
 QColor jitterHue(const QColor &c, double degrees, double valueShift)
 {
     float h, s, v, a;

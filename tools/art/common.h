@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -47,6 +48,11 @@ QColor lighten(const QColor &c, double amount); // towards white, 0..1
 QColor darken(const QColor &c, double amount);  // towards black, 0..1
 QColor outlineOf(const QColor &fill);
 QColor withAlpha(const QColor &c, int alpha);
+// A band of `colour` across from `left` to `right`, clear at both ends and at `alpha` from
+// `inset` (a fraction of the width) in from each: water, sand or air that fades out at the
+// sides of the frame instead of ending in walls.
+QLinearGradient fadingAcross(double left, double right, const QColor &colour, int alpha,
+                             double inset);
 QColor jitterHue(const QColor &c, double degrees, double valueShift);
 bool isVeryLight(const QColor &c);
 bool isVeryDark(const QColor &c);

@@ -139,11 +139,7 @@ void drawUnderwater(QPainter &p, const Style &st)
     pool.lineTo(left, bottom);
     pool.closeSubpath();
     const QColor sea(0x6FB8E6);
-    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
-    across.setColorAt(0, withAlpha(sea, 0));
-    across.setColorAt(0.2, withAlpha(sea, 130));
-    across.setColorAt(0.8, withAlpha(sea, 130));
-    across.setColorAt(1, withAlpha(sea, 0));
+    const QLinearGradient across = fadingAcross(left, right, sea, 130, 0.2);
     p.setPen(Qt::NoPen);
     p.setBrush(across);
     p.drawPath(pool);
@@ -163,12 +159,7 @@ void drawUnderwater(QPainter &p, const Style &st)
     bed.lineTo(right, bottom + 2);
     bed.lineTo(left, bottom + 2);
     bed.closeSubpath();
-    QLinearGradient sandAcross = across;
-    sandAcross.setColorAt(0, withAlpha(sand, 0));
-    sandAcross.setColorAt(0.2, sand);
-    sandAcross.setColorAt(0.8, sand);
-    sandAcross.setColorAt(1, withAlpha(sand, 0));
-    p.setBrush(sandAcross);
+    p.setBrush(fadingAcross(left, right, sand, sand.alpha(), 0.2));
     p.drawPath(bed);
     p.restore();
     QLinearGradient edge = across;

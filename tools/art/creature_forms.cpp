@@ -418,13 +418,8 @@ void drawGrotto(QPainter &p, const Style &st, double pixels)
     // towards the sides.
     const QRectF air(left, top + 8, right - left, kGround + 2 - top - 8);
     const QColor shade(0x4E5268);
-    QLinearGradient across(QPointF(left, 0), QPointF(right, 0));
-    across.setColorAt(0, withAlpha(shade, 0));
-    across.setColorAt(0.2, withAlpha(shade, 150));
-    across.setColorAt(0.8, withAlpha(shade, 150));
-    across.setColorAt(1, withAlpha(shade, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(across);
+    p.setBrush(fadingAcross(left, right, shade, 150, 0.2));
     p.drawRect(air);
     QLinearGradient down(air.topLeft(), air.bottomLeft());
     down.setColorAt(0, withAlpha(darken(shade, 0.3), 110));
