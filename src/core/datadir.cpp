@@ -138,17 +138,13 @@ public:
         if (!stampOf(encoded, &stamp))
             return {};
         QMutexLocker lock(&m_mutex);
-        if (m_folders.size() >= kMaxFolders && !m_folders.contains(folder))
-            m_folders.clear(); // a bound for a program that wanders far
-        Folder &known = m_folders[folder];
+        Folder &known = folderEntry(folder);
         if (!(known.stamp == stamp)) {
             known = Folder{stamp, 0, {}};
         } else if (known.mapped) {
             return known.byFolded.value(foldedName(name));
         }
-        timespec listed{};
-        ::clock_gettime(CLOCK_REALTIME, &listed);
-        const bool keep = settledBefore(stamp, listed);
+        const bool keep = settledNow(stamp);
         if (keep && ++known.lookups >= 2) {
             if (!mapFolder(encoded, &known.byFolded))
                 return {};
@@ -169,9 +165,7 @@ public:
         FolderStamp stamp;
         if (!stampOf(encoded, &stamp))
             return;
-        timespec listed{};
-        ::clock_gettime(CLOCK_REALTIME, &listed);
-        if (!settledBefore(stamp, listed))
+        if (!settledNow(stamp))
             return;
         {
             QMutexLocker lock(&m_mutex);
@@ -183,9 +177,7 @@ public:
         if (!mapFolder(encoded, &byFolded))
             return;
         QMutexLocker lock(&m_mutex);
-        if (m_folders.size() >= kMaxFolders && !m_folders.contains(folder))
-            m_folders.clear();
-        Folder &known = m_folders[folder];
+        Folder &known = folderEntry(folder);
         if (known.stamp == stamp && known.mapped)
             return;
         known = Folder{stamp, 0, std::move(byFolded), true};
@@ -194,12 +186,28 @@ public:
 private:
     static constexpr qsizetype kMaxFolders = 256;
 
+    static bool settledNow(const FolderStamp &stamp)
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return settledBefore(stamp, now);
+    }
+
     struct Folder {
         FolderStamp stamp;
         int lookups = 0;
         QHash<QString, QString> byFolded;
         bool mapped = false;
     };
+
+    // What is known of a folder, under the lock; the map is emptied at a bound, for a program
+    // that wanders far.
+    Folder &folderEntry(const QString &folder)
+    {
+        if (m_folders.size() >= kMaxFolders && !m_folders.contains(folder))
+            m_folders.clear();
+        return m_folders[folder];
+    }
 
     static bool mapFolder(const QByteArray &folder, QHash<QString, QString> *byFolded)
     {
