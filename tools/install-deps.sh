@@ -5,7 +5,7 @@ set -euo pipefail
 run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev zlib1g-dev
+    qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev zlib1g-dev libfontconfig-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core
 )
 for option in "$@"; do

@@ -1,4 +1,5 @@
 #include "app/osnova.h"
+#include "platform/fontwarmup.h"
 #include "platform/qtplatform.h"
 #include "ui/fonts.h"
 
@@ -61,10 +62,12 @@ int main(int argc, char *argv[])
         }
     }
 
+    glim::FontWarmUp fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(applicationIcon());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    fonts.wait();
     glim::installFontSubstitutes();
 
     glim::QtPlatform platform;
