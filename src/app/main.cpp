@@ -1,4 +1,5 @@
 #include "app/osnova.h"
+#include "core/background.h"
 #include "platform/fontwarmup.h"
 #include "platform/qtplatform.h"
 #include "ui/fonts.h"
@@ -23,14 +24,22 @@ const char kApplicationId[] = "com.example.Glimarium";
 // system at start, so the large ones would only slow the start. Each is read as the PNG it is: a
 // reader left to find the format itself loads every image plugin (and the JPEG library) to ask
 // them first.
-QIcon applicationIcon()
+QList<QImage> applicationIconPictures()
 {
-    QIcon icon;
+    QList<QImage> pictures;
     for (const int size : {16, 24, 32, 48, 64}) {
         QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        pictures.append(reader.read());
     }
+    return pictures;
+}
+
+QIcon iconOf(const QList<QImage> &pictures)
+{
+    QIcon icon;
+    for (const QImage &picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 
@@ -65,14 +74,18 @@ int main(int argc, char *argv[])
     glim::FontWarmUp fonts;
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    QApplication::setWindowIcon(applicationIcon());
+    // The icon's pictures are decoded while the window is built; the window takes the icon
+    // before it is shown, and a message about a failed start has it too.
+    std::future<QList<QImage>> iconPictures = glim::startInBackground(applicationIconPictures);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     fonts.wait();
     glim::installFontSubstitutes();
 
     glim::QtPlatform platform;
     glim::Osnova window(platform, QCoreApplication::applicationDirPath());
-    if (const QString error = window.startUp(); !error.isEmpty()) {
+    const QString error = window.startUp();
+    QApplication::setWindowIcon(iconOf(iconPictures.get()));
+    if (!error.isEmpty()) {
         std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
         platform.showMessage(nullptr, QStringLiteral("Glimarium"),
                              QStringLiteral("Glimarium не может запуститься:\n%1").arg(error),

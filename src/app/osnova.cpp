@@ -2,6 +2,7 @@
 
 #include "catalogue/entryview.h"
 #include "catalogue/searchview.h"
+#include "core/background.h"
 #include "core/datafiles.h"
 #include "core/densepicture.h"
 #include "core/picture.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -74,6 +76,12 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
     palette.setColor(QPalette::Window, look::kWindowRed);
     setPalette(palette);
     setAutoFillBackground(true);
+
+    // The pictures are decoded beside the building of the controls, which needs none of them;
+    // the start takes them, or the first fault among them, once the list is filled.
+    m_fixedPictures = startInBackground([data = m_data, ratio = devicePixelRatioF()] {
+        return readFixedPictures(data, ratio);
+    });
 
     buildControls(this, m_c);
 
@@ -243,50 +251,56 @@ void Osnova::prepareMediaLookups()
     });
 }
 
-QString Osnova::loadFixedPictures()
+Osnova::FixedPictures Osnova::readFixedPictures(const DataDir &data, qreal screenRatio)
 {
-    // Each file once; the controls that show the same picture share it.
-    QString error;
+    // Each file once; the controls that show the same picture share it. The first fault stops
+    // the reading, so the message names the same file as when they were read one by one.
+    FixedPictures p;
     const auto load = [&](const char *fixedText) {
-        return error.isEmpty()
-                ? loadPictureForScreen(m_data.path(fixed(fixedText)), devicePixelRatioF(), &error)
+        return p.error.isEmpty()
+                ? loadPictureForScreen(data.path(fixed(fixedText)), screenRatio, &p.error)
                 : QImage();
     };
-    const QImage lamp = load(datafile::kLampIdle);
-    const QImage decoration = load(datafile::kDecoration);
-    const QImage titleLogo = load(datafile::kTitleLogo);
-    const QImage largeLogo = load(datafile::kLargeLogo);
-    const QImage ball = load(datafile::kBallIcon);
-    const QImage ornament = load(datafile::kOrnament);
-    const QImage arrow = load(datafile::kArrowFace);
+    p.lamp = load(datafile::kLampIdle);
+    p.decoration = load(datafile::kDecoration);
+    p.titleLogo = load(datafile::kTitleLogo);
+    p.largeLogo = load(datafile::kLargeLogo);
+    p.ball = load(datafile::kBallIcon);
+    p.ornament = load(datafile::kOrnament);
+    p.arrow = load(datafile::kArrowFace);
     // The about page's logo is read here with the others, so that a fault in it stops the start
     // as theirs does, but it is not kept: the page is seldom opened, and the logo is the largest
     // picture not on show at start. It is read again when the page first shows it.
     load(datafile::kAboutLogo);
-    if (!error.isEmpty())
-        return error;
-    m_c.pct2->setPicture(lamp);
-    m_c.pct3->setPicture(decoration);
-    m_c.pct4->setPicture(titleLogo);
-    m_c.pct6->setPicture(largeLogo);
-    m_c.pct8->setPicture(ball);
-    m_c.pct9->setPicture(ball);
-    m_c.pct11[0]->setPicture(ornament);
-    m_c.pct11[1]->setPicture(ornament);
-    for (PictureBox *b : {m_c.pctUD[0], m_c.pctUD[1], m_c.pctUD2[0], m_c.pctUD2[1]})
-        b->setPicture(arrow);
-    m_c.pctlogo->installEventFilter(this);
+    if (!p.error.isEmpty())
+        return p;
 
     // The cursor of the link labels, with the hot spot its file declares.
-    const QString cursorPath = m_data.path(fixed(datafile::kLinkCursor));
-    const QImage cursorImage = loadPicture(cursorPath, &error);
-    if (cursorImage.isNull())
-        return error;
-    QByteArray head;
-    if (QFile file(cursorPath); file.open(QIODevice::ReadOnly))
-        head = file.read(64);
-    const QPoint hot = cursorHotSpot(head);
-    const QCursor cursor(QPixmap::fromImage(cursorImage), hot.x(), hot.y());
+    const QString cursorPath = data.path(fixed(datafile::kLinkCursor));
+    p.cursor = loadPicture(cursorPath, &p.error);
+    if (QFile file(cursorPath); !p.cursor.isNull() && file.open(QIODevice::ReadOnly))
+        p.cursorHotSpot = cursorHotSpot(file.read(64));
+    return p;
+}
+
+QString Osnova::loadFixedPictures()
+{
+    const FixedPictures p = m_fixedPictures.get();
+    if (!p.error.isEmpty())
+        return p.error;
+    m_c.pct2->setPicture(p.lamp);
+    m_c.pct3->setPicture(p.decoration);
+    m_c.pct4->setPicture(p.titleLogo);
+    m_c.pct6->setPicture(p.largeLogo);
+    m_c.pct8->setPicture(p.ball);
+    m_c.pct9->setPicture(p.ball);
+    m_c.pct11[0]->setPicture(p.ornament);
+    m_c.pct11[1]->setPicture(p.ornament);
+    for (PictureBox *b : {m_c.pctUD[0], m_c.pctUD[1], m_c.pctUD2[0], m_c.pctUD2[1]})
+        b->setPicture(p.arrow);
+    m_c.pctlogo->installEventFilter(this);
+
+    const QCursor cursor(QPixmap::fromImage(p.cursor), p.cursorHotSpot.x(), p.cursorHotSpot.y());
     for (Label *link : m_c.lblURL)
         link->setCursor(cursor);
     return {};

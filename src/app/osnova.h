@@ -21,8 +21,11 @@
 #include "ui/controls.h"
 #include "ui/sideview.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 
 namespace glim {
@@ -67,6 +70,13 @@ protected:
 private:
     void wire();
     void wireKeys();
+    struct FixedPictures {
+        QImage lamp, decoration, titleLogo, largeLogo, ball, ornament, arrow;
+        QImage cursor;
+        QPoint cursorHotSpot;
+        QString error; // the first file that failed, in the order they are read
+    };
+    static FixedPictures readFixedPictures(const DataDir &data, qreal screenRatio);
     QString loadFixedPictures();
     void prepareMediaLookups();
     // The about page's logo, read when the page first shows it.
@@ -75,6 +85,8 @@ private:
 
     Platform &m_platform;
     DataDir m_data;
+    // The fixed pictures, read on another thread while the controls are built.
+    std::future<FixedPictures> m_fixedPictures;
     Controls m_c;
     CatalogueIndex m_index;
     ScrollDirection m_scrollDirection;
