@@ -370,9 +370,10 @@ void style(QWidget *w, const layout::Place &place, bool onWindow)
         list->setPalette(selection);
         // The picked row of the open list as a flat bar; its scroll bar grey like the buttons,
         // not black on black.
-        list->view()->setStyle(classicParts());
-        QScrollBar *bar = list->view()->verticalScrollBar();
-        bar->setPalette(QPalette(kButtonFace));
+        list->setDropDownLook([](QAbstractItemView *rows) {
+            rows->setStyle(classicParts());
+            rows->verticalScrollBar()->setPalette(QPalette(kButtonFace));
+        });
         break;
     }
     case Kind::TextBox:

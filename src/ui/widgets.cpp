@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -382,10 +383,47 @@ void ListBox::select(int row)
         setCurrentIndex(row);
 }
 
+void ListBox::setDropDownLook(std::function<void(QAbstractItemView *)> look)
+{
+    m_dropDownLook = std::move(look);
+    m_dropDownLookApplied = false;
+    if (dropDownBuilt())
+        dropDown();
+}
+
+QAbstractItemView *ListBox::dropDown()
+{
+    QAbstractItemView *rows = view();
+    if (!m_dropDownLookApplied && m_dropDownLook) {
+        m_dropDownLookApplied = true;
+        m_dropDownLook(rows);
+    }
+    return rows;
+}
+
+bool ListBox::dropDownBuilt() const
+{
+    return findChild<QAbstractItemView *>() != nullptr;
+}
+
 void ListBox::showPopup()
 {
+    dropDown();
     m_changedSinceActivation = false;
     QComboBox::showPopup();
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    // On a new style or font the base class hands them on to the drop-down (its row painter, its
+    // font), and builds the drop-down to do so. Before it is built there is nothing to hand on:
+    // it is built under the box's style and font of that moment.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::StyleChange || type == QEvent::FontChange) && !dropDownBuilt()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void ListBox::onCurrentIndexChanged(int row)

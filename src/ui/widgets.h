@@ -8,7 +8,10 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class QAbstractItemView;
 
 namespace glim {
 
@@ -139,15 +142,28 @@ public:
     // Selects a row (-1: none) and runs the selection handling even when it does not change.
     void select(int row);
 
+    // How the drop-down is set up once it is built. It is built when first needed (opened, or
+    // asked for by a screen reader or a test), not with the box: most boxes are on panels that
+    // are seldom opened, and an unbuilt drop-down costs neither time nor memory at start.
+    void setDropDownLook(std::function<void(QAbstractItemView *)> look);
+    // The drop-down, built and set up if it was not.
+    QAbstractItemView *dropDown();
+
     void showPopup() override;
 
 signals:
     void selectionHandling(int row);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void onCurrentIndexChanged(int row);
     void onActivated(int row);
+    bool dropDownBuilt() const;
 
+    std::function<void(QAbstractItemView *)> m_dropDownLook;
+    bool m_dropDownLookApplied = false;
     bool m_changedSinceActivation = false;
 };
 

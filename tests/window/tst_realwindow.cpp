@@ -8,6 +8,7 @@
 #include "ui/layout.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -213,12 +214,19 @@ void TestRealWindow::dropDownLists_data()
     QTest::addColumn<QString>("view"); // the button that opens the list's view, or none
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("selected");
+    // The drop-down built before it is first opened, as when a screen reader asks for the
+    // list's rows: it must look the same once open.
+    QTest::addColumn<bool>("builtFirst");
     QTest::newRow("names") << ""
-                           << "GlimName" << 4;
+                           << "GlimName" << 4 << false;
     QTest::newRow("badges") << "cdBadge"
-                            << "Badges" << 1;
+                            << "Badges" << 1 << false;
     QTest::newRow("balls") << "cdBall"
-                           << "Balls" << 2;
+                           << "Balls" << 2 << false;
+    QTest::newRow("names, built first") << ""
+                                        << "GlimName" << 4 << true;
+    QTest::newRow("balls, built first") << "cdBall"
+                                        << "Balls" << 2 << true;
 }
 
 // The open list keeps the box's green on black and its font, marks the picked row so that it
@@ -228,10 +236,18 @@ void TestRealWindow::dropDownLists()
     QFETCH(QString, view);
     QFETCH(QString, list);
     QFETCH(int, selected);
+    QFETCH(bool, builtFirst);
     Window w;
+    glim::ListBox *box = w.list(qPrintable(list));
+    if (builtFirst) {
+        QAccessibleInterface *rowsForReader = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(rowsForReader);
+        for (int i = 0; i < rowsForReader->childCount(); ++i)
+            QVERIFY(rowsForReader->child(i));
+        QVERIFY(box->findChild<QAbstractItemView *>());
+    }
     if (!view.isEmpty())
         w.click(qPrintable(view));
-    glim::ListBox *box = w.list(qPrintable(list));
     QVERIFY(box->isVisible());
     {
         const QSignalBlocker quiet(box);
@@ -274,6 +290,15 @@ void TestRealWindow::dropDownLists()
     QVERIFY2(picked.ground != kBlack, "the picked row is not marked");
     QVERIFY2(contrast(picked.ground, picked.ink) >= 7.0,
              qPrintable(QStringLiteral("%1 on %2").arg(name(picked.ink), name(picked.ground))));
+    // The scroll bar grey like the buttons, not lost in the list's black.
+    const QScrollBar *bar = rows->verticalScrollBar();
+    if (bar->isVisible()) {
+        const QRect barArea(bar->mapTo(popup, QPoint(0, 0)) + popup->geometry().topLeft()
+                                    - onScreen.topLeft(),
+                            bar->size());
+        const QColor barGround = inkOf(shot, barArea).ground;
+        QVERIFY2(barGround.lightness() > 128, qPrintable(name(barGround)));
+    }
     box->hidePopup();
 }
 
