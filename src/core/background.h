@@ -8,6 +8,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace glim {
@@ -19,7 +20,12 @@ template <typename Work> auto startInBackground(Work work) -> std::future<declty
     std::future<Result> result = promise->get_future();
     QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
         try {
-            promise->set_value(work());
+            if constexpr (std::is_void_v<Result>) {
+                work();
+                promise->set_value();
+            } else {
+                promise->set_value(work());
+            }
         } catch (...) {
             promise->set_exception(std::current_exception());
         }

@@ -1,5 +1,7 @@
 #include "platform/fontwarmup.h"
 
+#include "core/background.h"
+
 #ifdef GLIM_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -11,7 +13,7 @@ FontWarmUp::FontWarmUp()
 #ifdef GLIM_HAVE_FONTCONFIG
     // FcInit loads the configuration once per process and publishes it atomically: a second
     // caller gets the same one, and a failure here leaves the font system to try again itself.
-    m_thread = std::thread([] { FcInit(); });
+    m_done = startInBackground([] { FcInit(); });
 #endif
 }
 
@@ -22,8 +24,8 @@ FontWarmUp::~FontWarmUp()
 
 void FontWarmUp::wait()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_done.valid())
+        m_done.get();
 }
 
 } // namespace glim

@@ -1,11 +1,11 @@
 #pragma once
-// Readies the system's font configuration on a thread of its own while the window system is
-// brought up. On a desktop with fontconfig, reading its configuration and its caches is the
+// Readies the system's font configuration on the thread pool while the window system is brought
+// up. On a desktop with fontconfig, reading its configuration and its caches is the
 // largest single cost before the first text can be drawn, and nothing in it waits for the
 // window system; started first in main, it runs beside the connection to the display, and
 // the program's first font use finds it done. Elsewhere this does nothing.
 
-#include <thread>
+#include <future>
 
 namespace glim {
 
@@ -23,7 +23,7 @@ public:
     void wait();
 
 private:
-    std::thread m_thread;
+    std::future<void> m_done;
 };
 
 } // namespace glim
