@@ -77,11 +77,11 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // The pictures are decoded beside the building of the controls, which needs none of them;
-    // the start takes them, or the first fault among them, once the list is filled.
-    m_fixedPictures = startInBackground([data = m_data, ratio = devicePixelRatioF()] {
-        return readFixedPictures(data, ratio);
-    });
+    // The fixed pictures are decoded and the records folder listed beside the building of the
+    // controls, which needs none of them; the start takes them, or the first fault among them,
+    // once the list is filled.
+    m_startFiles = startInBackground(
+            [data = m_data, ratio = devicePixelRatioF()] { return readStartFiles(data, ratio); });
 
     buildControls(this, m_c);
 
@@ -229,12 +229,13 @@ QString Osnova::startUp()
         m_c.GlimName->setCurrentIndex(-1);
     }
 
-    if (QString error = loadFixedPictures(); !error.isEmpty())
+    const StartFiles files = m_startFiles.get();
+    if (QString error = loadFixedPictures(files); !error.isEmpty())
         return error;
 
     ShowIntro(m_c);
     QString error;
-    BuildCatalogueIndex(&error);
+    BuildCatalogueIndex(files, &error);
     return error;
 }
 
@@ -251,11 +252,11 @@ void Osnova::prepareMediaLookups()
     });
 }
 
-Osnova::FixedPictures Osnova::readFixedPictures(const DataDir &data, qreal screenRatio)
+Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio)
 {
     // Each file once; the controls that show the same picture share it. The first fault stops
     // the reading, so the message names the same file as when they were read one by one.
-    FixedPictures p;
+    StartFiles p;
     const auto load = [&](const char *fixedText) {
         return p.error.isEmpty()
                 ? loadPictureForScreen(data.path(fixed(fixedText)), screenRatio, &p.error)
@@ -278,14 +279,18 @@ Osnova::FixedPictures Osnova::readFixedPictures(const DataDir &data, qreal scree
     // The cursor of the link labels, with the hot spot its file declares.
     const QString cursorPath = data.path(fixed(datafile::kLinkCursor));
     p.cursor = loadPicture(cursorPath, &p.error);
-    if (QFile file(cursorPath); !p.cursor.isNull() && file.open(QIODevice::ReadOnly))
+    if (p.cursor.isNull())
+        return p;
+    if (QFile file(cursorPath); file.open(QIODevice::ReadOnly))
         p.cursorHotSpot = cursorHotSpot(file.read(64));
+
+    p.recordsFolder = data.path(fixed(datafile::kRecords));
+    p.records = listFolder(p.recordsFolder, &p.recordsFound);
     return p;
 }
 
-QString Osnova::loadFixedPictures()
+QString Osnova::loadFixedPictures(const StartFiles &p)
 {
-    const FixedPictures p = m_fixedPictures.get();
     if (!p.error.isEmpty())
         return p.error;
     m_c.pct2->setPicture(p.lamp);
@@ -306,12 +311,10 @@ QString Osnova::loadFixedPictures()
     return {};
 }
 
-void Osnova::BuildCatalogueIndex(QString *error)
+void Osnova::BuildCatalogueIndex(const StartFiles &files, QString *error)
 {
-    const QString folder = m_data.path(fixed(datafile::kRecords));
-    bool exists = false;
-    const QStringList listing = listFolder(folder, &exists);
-    if (!exists) {
+    const QString &folder = files.recordsFolder;
+    if (!files.recordsFound) {
         *error = QStringLiteral("%1: path not found").arg(folder);
         return;
     }
@@ -319,7 +322,7 @@ void Osnova::BuildCatalogueIndex(QString *error)
     rows.reserve(m_c.GlimName->count());
     for (int r = 0; r < m_c.GlimName->count(); ++r)
         rows.append(m_c.GlimName->itemText(r));
-    if (const QString fault = m_index.build(rows, listing); !fault.isEmpty())
+    if (const QString fault = m_index.build(rows, files.records); !fault.isEmpty())
         *error = QStringLiteral("%1: %2").arg(folder, fault);
 }
 

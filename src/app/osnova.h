@@ -70,23 +70,27 @@ protected:
 private:
     void wire();
     void wireKeys();
-    struct FixedPictures {
+    // What the start reads from the data folder while the controls are built.
+    struct StartFiles {
         QImage lamp, decoration, titleLogo, largeLogo, ball, ornament, arrow;
         QImage cursor;
         QPoint cursorHotSpot;
-        QString error; // the first file that failed, in the order they are read
+        QString error; // the first picture that failed, in the order they are read
+        // The records folder's files, listed once the pictures have been read.
+        QString recordsFolder;
+        QStringList records;
+        bool recordsFound = false;
     };
-    static FixedPictures readFixedPictures(const DataDir &data, qreal screenRatio);
-    QString loadFixedPictures();
+    static StartFiles readStartFiles(const DataDir &data, qreal screenRatio);
+    QString loadFixedPictures(const StartFiles &files);
     void prepareMediaLookups();
     // The about page's logo, read when the page first shows it.
     void showAboutLogo();
-    void BuildCatalogueIndex(QString *error);
+    void BuildCatalogueIndex(const StartFiles &files, QString *error);
 
     Platform &m_platform;
     DataDir m_data;
-    // The fixed pictures, read on another thread while the controls are built.
-    std::future<FixedPictures> m_fixedPictures;
+    std::future<StartFiles> m_startFiles;
     Controls m_c;
     CatalogueIndex m_index;
     ScrollDirection m_scrollDirection;
