@@ -12,6 +12,7 @@ build=$(cd "$build" && pwd)
 cores=$(nproc)
 
 programs=("$build/bin/glimarium" "$build/bench/glimref_empty" "$build/bench/glimref_label"
+          "$build/bench/glimref_faces"
           "$build/bench/glimstart" "$build/bench/glimsteps")
 missing=0
 for p in "${programs[@]}"; do [[ -x $p ]] || missing=1; done
@@ -19,7 +20,7 @@ for p in "${programs[@]}"; do [[ -x $p ]] || missing=1; done
 if [[ $missing == 1 ]]; then
     echo "building the program and the benchmarks in $build" >&2
     cmake --build "$build" -j"$((cores < 8 ? cores : 8))" \
-        --target glimarium glimdata glimref_empty glimref_label glimstart glimsteps >&2 || {
+        --target glimarium glimdata glimref_empty glimref_label glimref_faces glimstart glimsteps >&2 || {
         echo "bench/run.sh: build failed; the benchmarks need the xcb headers" \
              "(bash tools/install-deps.sh --bench) and a fresh cmake configure" >&2
         exit 1
@@ -78,10 +79,12 @@ echo "Xvfb $DISPLAY 1280x1024x24, no window manager; times in ms, memory in MiB"
 "$build/bench/glimstart" --rounds 21 --settle 250 --log "$tmp/programs.log" \
     --program "empty window" empty "$build/bench/glimref_empty" \
     --program "one-label window" label "$build/bench/glimref_label" \
+    --program "six-face window" label "$build/bench/glimref_faces" \
     --program "Glimarium" glimarium "$build/bin/glimarium" \
     --program "Glimarium, +10,000 files/folder" glimarium "$crowded/glimarium" \
     --ratio "Glimarium" "empty window" \
     --ratio "Glimarium" "one-label window" \
+    --ratio "Glimarium" "six-face window" \
     --ratio "Glimarium, +10,000 files/folder" "Glimarium" ||
     { tail -n 20 "$tmp/programs.log" >&2; exit 1; }
 

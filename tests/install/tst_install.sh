@@ -2,8 +2,8 @@
 # The install tree as a desktop and a user meet it: installs the build into a temporary prefix,
 # then checks the layout, the desktop entry and the metadata with their validators, the icons'
 # sizes, the program started through bin/ (which must find the data beside the real
-# executable), its --help and --version without a display, glimcheck on the installed data, and
-# that a run changes nothing under the prefix.
+# executable), its --help and --version without a display, glimcheck on the installed data,
+# that a run changes nothing under the prefix, and on a display the window's icon.
 #   tst_install.sh BUILD_DIR
 # Exit 0 when every check passes, 1 on a failure, 77 (skipped) without the validators.
 set -u
@@ -105,6 +105,30 @@ err=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$scratch/config timeout 3 "$pref
 grep -q '^glimarium:' <<<"$err" && fail "start-up failed: $err"
 changed=$(find "$prefix" -newer "$stamp" | head -n 3)
 [[ -z $changed ]] || fail "the run changed the install tree: $changed"
+
+# On a display, the window carries its icon in every size the program hands over (a desktop
+# shows it in the frame, the task bar and the window switcher).
+if [[ -n ${DISPLAY:-} ]] && command -v xprop >/dev/null && command -v xdotool >/dev/null; then
+    XDG_CONFIG_HOME=$scratch/config "$prefix/bin/glimarium" >/dev/null 2>&1 &
+    pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name '^Glimarium$' 2>/dev/null | head -n 1)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    if [[ -z $window ]]; then
+        fail "no window of the installed program on the display"
+    else
+        # The property is width, height and that many pixels, one picture after another.
+        sizes=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON |
+            sed 's/^[^ ]* *//' | tr -d ' ' | tr ',' '\n' |
+            awk 'skip > 0 { skip--; next } !w { w = $1; next } { printf "%dx%d ", w, $1; skip = w * $1; w = 0 }')
+        [[ $sizes == "16x16 24x24 32x32 48x48 64x64 " ]] || fail "window icon sizes: \"$sizes\""
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+fi
 
 if [[ $failures -gt 0 ]]; then
     echo "install tree: $failures failed"
