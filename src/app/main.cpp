@@ -4,6 +4,7 @@
 #include "platform/qtplatform.h"
 #include "ui/fonts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -73,12 +74,17 @@ int main(int argc, char *argv[])
 
     glim::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
+    // The accessibility bridge comes up before any work goes to another thread: without a
+    // session bus it starts one, by forking, and a child forked while another thread allocates
+    // can inherit a held allocator lock (glibc's allocator guards against that; others, the
+    // sanitizers' among them, do not). The first control would bring it up anyway.
+    QAccessible::isActive();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The icon's pictures are decoded while the window is built; the window takes the icon
     // before it is shown, and a message about a failed start has it too.
     std::future<QList<QImage>> iconPictures = glim::startInBackground(applicationIconPictures);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    fonts.wait();
     glim::installFontSubstitutes();
 
     glim::QtPlatform platform;

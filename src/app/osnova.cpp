@@ -21,6 +21,7 @@
 #include "viewers/badgeviewer.h"
 #include "viewers/ballviewer.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCursor>
@@ -79,7 +80,9 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
 
     // The fixed pictures are decoded and the records folder listed beside the building of the
     // controls, which needs none of them; the start takes them, or the first fault among them,
-    // once the list is filled.
+    // once the list is filled. The accessibility bridge comes up first, as in main: bringing it
+    // up may fork, which must not happen while another thread allocates.
+    QAccessible::isActive();
     m_startFiles = startInBackground(
             [data = m_data, ratio = devicePixelRatioF()] { return readStartFiles(data, ratio); });
 
