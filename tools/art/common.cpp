@@ -424,6 +424,29 @@ QPainterPath flamePath(const QPointF &base, double width, double height, double 
     return path;
 }
 
+QPainterPath sparklePath(const QPointF &centre, double radius, double halfWidth)
+{
+    QPainterPath path;
+    path.moveTo(centre + QPointF(0, -radius));
+    path.quadTo(centre, centre + QPointF(halfWidth, 0));
+    path.quadTo(centre, centre + QPointF(0, radius));
+    path.quadTo(centre, centre + QPointF(-halfWidth, 0));
+    path.quadTo(centre, centre + QPointF(0, -radius));
+    return path;
+}
+
+QPainterPath wavyLine(double left, double right, double y, int waves, double amplitude)
+{
+    QPainterPath path;
+    path.moveTo(left, y);
+    for (int i = 0; i < waves; ++i) {
+        const double x0 = left + (right - left) * i / waves;
+        const double x1 = left + (right - left) * (i + 1) / waves;
+        path.quadTo(QPointF((x0 + x1) / 2, y + (i % 2 ? amplitude : -amplitude)), QPointF(x1, y));
+    }
+    return path;
+}
+
 QPainterPath dropPath(const QPointF &centre, double radius)
 {
     QPainterPath path;

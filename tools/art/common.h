@@ -99,6 +99,12 @@ QPainterPath superEllipse(const QPointF &centre, double rx, double ry, double ex
 QPainterPath starPath(const QPointF &centre, double outer, double inner, int points,
                       double rotationDeg = -90.0);
 QPainterPath flamePath(const QPointF &base, double width, double height, double lean = 0.0);
+// A four-pointed sparkle: points `radius` above and below the centre and `halfWidth` to each
+// side, its sides curved in through the centre.
+QPainterPath sparklePath(const QPointF &centre, double radius, double halfWidth);
+// An open wavy line from (left, y) to (right, y): `waves` arcs, bulging up and down in turn by
+// `amplitude`.
+QPainterPath wavyLine(double left, double right, double y, int waves, double amplitude);
 QPainterPath dropPath(const QPointF &centre, double radius);
 QPainterPath leafPath(const QPointF &base, double length, double width, double angleDeg);
 QPainterPath cloudPath(const QPointF &centre, double width, double height);

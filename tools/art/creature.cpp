@@ -75,14 +75,7 @@ void drawWater(QPainter &p, const Style &st, Figure &fig)
     const QRectF body = fig.body.isEmpty() ? fig.bounds : fig.body.boundingRect();
     const double line = body.center().y() - body.height() * 0.05;
     const double left = fig.bounds.left() - 30, right = fig.bounds.right() + 30;
-    QPainterPath surface;
-    surface.moveTo(left, line);
-    const int waves = 8;
-    for (int i = 0; i < waves; ++i) {
-        const double x0 = left + (right - left) * i / waves;
-        const double x1 = left + (right - left) * (i + 1) / waves;
-        surface.quadTo(QPointF((x0 + x1) / 2, line + (i % 2 ? 4 : -4)), QPointF(x1, line));
-    }
+    const QPainterPath surface = wavyLine(left, right, line, 8, 4);
     QPainterPath water = surface;
     water.lineTo(right, kGround + 6);
     water.lineTo(left, kGround + 6);
@@ -126,14 +119,7 @@ void drawUnderwater(QPainter &p, const Style &st)
 {
     Rng r = st.fx.fork(0xB0770);
     const double surface = 20, left = 10, right = kFrameW - 10, bottom = kGround + 8;
-    QPainterPath top;
-    top.moveTo(left, surface);
-    const int waves = 6;
-    for (int i = 0; i < waves; ++i) {
-        const double x0 = left + (right - left) * i / waves;
-        const double x1 = left + (right - left) * (i + 1) / waves;
-        top.quadTo(QPointF((x0 + x1) / 2, surface + (i % 2 ? 4 : -4)), QPointF(x1, surface));
-    }
+    const QPainterPath top = wavyLine(left, right, surface, 6, 4);
     QPainterPath pool = top;
     pool.lineTo(right, bottom);
     pool.lineTo(left, bottom);

@@ -423,13 +423,7 @@ void drawGlowTrail(QPainter &p, const Style &st, Figure &fig, double amp)
         const QPointF c =
                 route.pointAtPercent(t) + QPointF(r.range(-8, 8), r.range(-8, 8)) * (0.6 + t);
         const double a = 6.0 - 3.0 * t;
-        QPainterPath spark;
-        spark.moveTo(c + QPointF(0, -a));
-        spark.quadTo(c, c + QPointF(a, 0));
-        spark.quadTo(c, c + QPointF(0, a));
-        spark.quadTo(c, c + QPointF(-a, 0));
-        spark.quadTo(c, c + QPointF(0, -a));
-        fillFlat(p, spark, QColor(0xFFF2A0), QColor(0xD09A20), 1.0);
+        fillFlat(p, sparklePath(c, a, a), QColor(0xFFF2A0), QColor(0xD09A20), 1.0);
     }
     QPainterPathStroker band;
     band.setWidth(30);

@@ -25,13 +25,7 @@ QPointF unit(const QPointF &d)
 // A four-pointed glint, pale with a thin rim so that it shows on white too.
 void drawGlint(QPainter &p, const QPointF &c, double r, const QColor &colour)
 {
-    QPainterPath s;
-    s.moveTo(c + QPointF(0, -r));
-    s.quadTo(c, c + QPointF(r * 0.7, 0));
-    s.quadTo(c, c + QPointF(0, r));
-    s.quadTo(c, c + QPointF(-r * 0.7, 0));
-    s.quadTo(c, c + QPointF(0, -r));
-    fillFlat(p, s, lighten(colour, 0.7), darken(colour, 0.25), 1.0);
+    fillFlat(p, sparklePath(c, r, r * 0.7), lighten(colour, 0.7), darken(colour, 0.25), 1.0);
 }
 
 // A long crystal prism standing on base and pointing along dir: two facets, the lit one pale,
@@ -781,19 +775,10 @@ QVector<QPointF> drawPalmateAntler(QPainter &p, const Style &st, Figure &fig, co
     return tips;
 }
 
-// A tongue of flame: orange outside, yellow at the heart.
+// A tongue of flame, narrower and taller than an effect's flame.
 QPainterPath drawTongue(QPainter &p, const QPointF &base, double size, double lean)
 {
-    const QPainterPath outer = flamePath(base, size * 0.7, size * 1.5, lean);
-    QLinearGradient g(base, base + QPointF(0, -size * 1.5));
-    g.setColorAt(0, QColor(0xFF5A14));
-    g.setColorAt(1, QColor(0xFFB02A));
-    p.setPen(roundPen(QColor(0xC8320E), 1.4));
-    p.setBrush(g);
-    p.drawPath(outer);
-    fillFlat(p, flamePath(base + QPointF(0, -size * 0.05), size * 0.34, size * 0.85, lean * 0.6),
-             QColor(0xFFE45A), QColor(0xFFE45A), 0);
-    return outer;
+    return drawFlame(p, base, size, lean, {0.7, 1.5, 1.4, 0.34, 0.85});
 }
 
 } // namespace

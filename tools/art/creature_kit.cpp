@@ -821,20 +821,6 @@ void drawShadow(QPainter &p, const Figure &fig)
     p.restore();
 }
 
-void drawFlame(QPainter &p, const QPointF &base, double size, double lean)
-{
-    const QPainterPath outer = flamePath(base, size * 0.75, size * 1.3, lean);
-    QLinearGradient g(base, base + QPointF(0, -size * 1.3));
-    g.setColorAt(0.0, QColor(0xFF5A14));
-    g.setColorAt(1.0, QColor(0xFFB02A));
-    p.setPen(roundPen(QColor(0xC8320E), 1.6));
-    p.setBrush(g);
-    p.drawPath(outer);
-    const QPainterPath inner =
-            flamePath(base + QPointF(0, -size * 0.05), size * 0.38, size * 0.72, lean * 0.6);
-    fillFlat(p, inner, QColor(0xFFE45A), QColor(0xFFE45A), 0);
-}
-
 void drawDroplet(QPainter &p, const QPointF &c, double r)
 {
     const QPainterPath d = dropPath(c, r);
@@ -955,13 +941,7 @@ void drawSmallStar(QPainter &p, const QPointF &c, double r, double rot)
 
 void drawTwinkle(QPainter &p, const QPointF &c, double r)
 {
-    QPainterPath s;
-    s.moveTo(c + QPointF(0, -r));
-    s.quadTo(c, c + QPointF(r, 0));
-    s.quadTo(c, c + QPointF(0, r));
-    s.quadTo(c, c + QPointF(-r, 0));
-    s.quadTo(c, c + QPointF(0, -r));
-    fillFlat(p, s, QColor(0xFFE070), QColor(0xD09A20), 1.0);
+    fillFlat(p, sparklePath(c, r, r), QColor(0xFFE070), QColor(0xD09A20), 1.0);
 }
 
 void drawReed(QPainter &p, const QPointF &foot, double h, double lean)
@@ -1011,6 +991,22 @@ QVector<QPointF> insideBody(const Figure &fig, Rng &r, int count)
 }
 
 } // namespace
+
+QPainterPath drawFlame(QPainter &p, const QPointF &base, double size, double lean,
+                       const FlameShape &shape)
+{
+    const QPainterPath outer = flamePath(base, size * shape.width, size * shape.height, lean);
+    QLinearGradient g(base, base + QPointF(0, -size * shape.height));
+    g.setColorAt(0.0, QColor(0xFF5A14));
+    g.setColorAt(1.0, QColor(0xFFB02A));
+    p.setPen(roundPen(QColor(0xC8320E), shape.pen));
+    p.setBrush(g);
+    p.drawPath(outer);
+    const QPainterPath inner = flamePath(base + QPointF(0, -size * 0.05), size * shape.heartWidth,
+                                         size * shape.heartHeight, lean * 0.6);
+    fillFlat(p, inner, QColor(0xFFE45A), QColor(0xFFE45A), 0);
+    return outer;
+}
 
 void drawBackEffects(QPainter &p, const Style &st, const Figure &fig)
 {

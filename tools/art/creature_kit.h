@@ -107,6 +107,14 @@ void drawBodyPart(QPainter &p, const Style &st, const QPainterPath &part, const 
 void drawBackEffects(QPainter &p, const Style &st, const Figure &fig);
 void drawFrontEffects(QPainter &p, const Style &st, const Figure &fig);
 
+// A flame, orange outside and yellow at the heart; its measures are fractions of `size`. The
+// default is the effects' flame. Returns the outer shape.
+struct FlameShape {
+    double width = 0.75, height = 1.3, pen = 1.6, heartWidth = 0.38, heartHeight = 0.72;
+};
+QPainterPath drawFlame(QPainter &p, const QPointF &base, double size, double lean,
+                       const FlameShape &shape = {});
+
 // Shapes and heads shared by the builds.
 QPainterPath bodyBlob(const QPointF &c, double rx, double ry, double expo, double hump,
                       double humpAt, double sag, double widenBottom = 0.0);

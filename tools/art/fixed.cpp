@@ -151,15 +151,9 @@ QPainterPath letteringPath(const QString &text, const QRectF &box, double bend)
 
 void twinkle(QPainter &p, const QPointF &c, double r, const QColor &colour)
 {
-    QPainterPath s;
-    s.moveTo(c + QPointF(0, -r));
-    s.quadTo(c, c + QPointF(r * 0.8, 0));
-    s.quadTo(c, c + QPointF(0, r));
-    s.quadTo(c, c + QPointF(-r * 0.8, 0));
-    s.quadTo(c, c + QPointF(0, -r));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(s);
+    p.drawPath(sparklePath(c, r, r * 0.8));
 }
 
 // Gold lettering with a dark edge, a drop shadow and a shine on the upper half.
