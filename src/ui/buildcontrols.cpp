@@ -15,9 +15,49 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
+
 namespace glim {
 
 namespace {
+
+// The tick of a ticked check box: a line 2.2 pixels wide with round ends and a round corner,
+// through three points of the 14-pixel box, on white. Each device pixel takes as much of the
+// line's colour as it lies inside the line, with one device pixel of soft edge. It is drawn
+// here rather than with an antialiased pen because a wide pen goes through the painter's general
+// stroker, whose round joins pull trigonometry and its tables into memory at start (about
+// 0.4 MB resident) for this one small picture.
+void drawTick(QImage &image, qreal scale)
+{
+    const QPointF points[] = {{3, 7}, {6, 10}, {11, 3.5}};
+    const qreal halfWidth = 1.1 * scale;
+    // The distance from `p` to the segment from `a` to `b`, all in device pixels.
+    const auto distance = [](QPointF p, QPointF a, QPointF b) {
+        const QPointF ab = b - a;
+        const QPointF ap = p - a;
+        const qreal t = qBound(0.0, QPointF::dotProduct(ap, ab) / QPointF::dotProduct(ab, ab), 1.0);
+        const QPointF d = ap - t * ab;
+        return std::sqrt(QPointF::dotProduct(d, d));
+    };
+    const QColor ink = look::kDarkGreen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            qreal nearest = distance(centre, points[0] * scale, points[1] * scale);
+            nearest = qMin(nearest, distance(centre, points[1] * scale, points[2] * scale));
+            const qreal cover = qBound(0.0, halfWidth + 0.5 - nearest, 1.0);
+            if (cover <= 0)
+                continue;
+            const auto mix = [cover](int from, int to) {
+                return qRound(from + (to - from) * cover);
+            };
+            const QColor under = image.pixelColor(x, y);
+            image.setPixelColor(x, y,
+                                QColor(mix(under.red(), ink.red()), mix(under.green(), ink.green()),
+                                       mix(under.blue(), ink.blue())));
+        }
+    }
+}
 
 // The empty and the ticked check box of the settings panel, 14 x 14 pixels, drawn with as many
 // device pixels as the screen has to each of them.
@@ -27,15 +67,13 @@ QImage checkBoxPicture(bool ticked, qreal ratio)
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(side / 14.0);
     image.fill(Qt::white);
-    QPainter p(&image);
-    p.setPen(QColor(0, 96, 0));
-    p.drawRect(0, 0, 13, 13);
-    if (ticked) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(look::kDarkGreen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF tick[] = {{3, 7}, {6, 10}, {11, 3.5}};
-        p.drawPolyline(tick, 3);
+    {
+        QPainter p(&image);
+        p.setPen(QColor(0, 96, 0));
+        p.drawRect(0, 0, 13, 13);
     }
+    if (ticked)
+        drawTick(image, side / 14.0);
     return image;
 }
 
