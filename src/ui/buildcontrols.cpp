@@ -60,20 +60,22 @@ void drawTick(QImage &image, qreal scale)
 }
 
 // The empty and the ticked check box of the settings panel, 14 x 14 pixels, drawn with as many
-// device pixels as the screen has to each of them.
+// device pixels as the screen has to each of them. The frame is a whole number of device pixels
+// wide on every side, so that it stays even on a dense screen.
 QImage checkBoxPicture(bool ticked, qreal ratio)
 {
     const int side = qRound(14 * qMax(1.0, ratio));
+    const qreal scale = side / 14.0;
+    const int edge = qMax(1, qRound(scale));
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(side / 14.0);
-    image.fill(Qt::white);
+    image.fill(QColor(0, 96, 0));
     {
         QPainter p(&image);
-        p.setPen(QColor(0, 96, 0));
-        p.drawRect(0, 0, 13, 13);
+        p.fillRect(edge, edge, side - 2 * edge, side - 2 * edge, Qt::white);
     }
     if (ticked)
-        drawTick(image, side / 14.0);
+        drawTick(image, scale);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 

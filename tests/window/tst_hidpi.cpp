@@ -86,6 +86,28 @@ void TestHiDpi::fixedPictures()
     // The check pictures are drawn at the screen's pixels.
     QCOMPARE(w.box("ch1")->picture().size(), QSize(28, 28));
     QCOMPARE(w.box("ch1")->picture().deviceIndependentSize(), QSizeF(14, 14));
+    // The tick runs through its three corner points in the screen's pixels, clear of the box's
+    // corners; the empty box has nothing inside its frame.
+    const QImage ticked = w.box("ch1")->picture();
+    const QImage empty = w.box("ch0")->picture();
+    for (const QPoint design : {QPoint(3, 7), QPoint(6, 10), QPoint(11, 3), QPoint(8, 7)}) {
+        const QColor ink = ticked.pixelColor(design * 2);
+        QVERIFY2(ink.red() < 60 && ink.green() > 100 && ink.blue() < 60,
+                 qPrintable(QStringLiteral("%1,%2: %3")
+                                    .arg(design.x())
+                                    .arg(design.y())
+                                    .arg(ink.name())));
+    }
+    for (const QPoint design : {QPoint(2, 2), QPoint(11, 11), QPoint(3, 11)})
+        QCOMPARE(ticked.pixelColor(design * 2), QColor(Qt::white));
+    QCOMPARE(ticked.pixelColor(0, 0), QColor(0, 96, 0));
+    // The frame is two device pixels wide on every side.
+    for (int y = 0; y < 28; ++y) {
+        for (int x = 0; x < 28; ++x) {
+            const bool frame = x < 2 || y < 2 || x >= 26 || y >= 26;
+            QCOMPARE(empty.pixelColor(x, y), frame ? QColor(0, 96, 0) : QColor(Qt::white));
+        }
+    }
 }
 
 QTEST_MAIN(TestHiDpi)
