@@ -29,12 +29,14 @@ namespace {
 // 0.4 MB resident) for this one small picture.
 void drawTick(QImage &image, qreal scale)
 {
-    const QPointF points[] = {{3, 7}, {6, 10}, {11, 3.5}};
+    // The three points in device pixels.
+    const QPointF a = QPointF(3, 7) * scale, b = QPointF(6, 10) * scale,
+                  c = QPointF(11, 3.5) * scale;
     const qreal halfWidth = 1.1 * scale;
-    // The distance from `p` to the segment from `a` to `b`, all in device pixels.
-    const auto distance = [](QPointF p, QPointF a, QPointF b) {
-        const QPointF ab = b - a;
-        const QPointF ap = p - a;
+    // The distance from `p` to the segment from `from` to `to`.
+    const auto distance = [](QPointF p, QPointF from, QPointF to) {
+        const QPointF ab = to - from;
+        const QPointF ap = p - from;
         const qreal t = qBound(0.0, QPointF::dotProduct(ap, ab) / QPointF::dotProduct(ab, ab), 1.0);
         const QPointF d = ap - t * ab;
         return std::sqrt(QPointF::dotProduct(d, d));
@@ -43,8 +45,7 @@ void drawTick(QImage &image, qreal scale)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QPointF centre(x + 0.5, y + 0.5);
-            qreal nearest = distance(centre, points[0] * scale, points[1] * scale);
-            nearest = qMin(nearest, distance(centre, points[1] * scale, points[2] * scale));
+            const qreal nearest = qMin(distance(centre, a, b), distance(centre, b, c));
             const qreal cover = qBound(0.0, halfWidth + 0.5 - nearest, 1.0);
             if (cover <= 0)
                 continue;
