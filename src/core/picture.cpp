@@ -6,9 +6,10 @@
 #include <QImageReader>
 #include <QtEndian>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace glim {
@@ -95,7 +96,7 @@ QImage decodePlainPng(const QByteArray &bytes)
         if (length > 0x7FFFFFFFu || quint64(size - at - 12) < length)
             return {};
         const uchar *body = type + 4;
-        if (qFromBigEndian<quint32>(body + length) != crc32(crc32(0, nullptr, 0), type, length + 4))
+        if (qFromBigEndian<quint32>(body + length) != libdeflate_crc32(0, type, length + 4))
             return {};
         const bool first = at == 8;
         const auto is = [type](const char *name) { return std::memcmp(type, name, 4) == 0; };
@@ -133,40 +134,39 @@ QImage decodePlainPng(const QByteArray &bytes)
         return {};
 
     // The rows, each a filter byte and the pixels, inflated at once: exactly that many bytes,
-    // the stream ending with the last chunk.
+    // the stream ending with the last chunk. The image data of several chunks is one stream, put
+    // together first; libdeflate inflates a whole stream in one call.
     const qsizetype rowBytes = 1 + 3 * qsizetype(width);
     QByteArray rows(rowBytes * qsizetype(height), Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return {};
-    stream.next_out = reinterpret_cast<Bytef *>(rows.data());
-    stream.avail_out = uInt(rows.size());
-    int status = Z_OK;
-    for (const auto &[chunk, length] : imageData) {
-        if (status != Z_OK)
-            break;
-        stream.next_in = const_cast<Bytef *>(chunk);
-        stream.avail_in = length;
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status == Z_BUF_ERROR && stream.avail_in == 0)
-            status = Z_OK; // an empty chunk
+    const uchar *stream = imageData.front().first;
+    std::size_t streamBytes = imageData.front().second;
+    QByteArray joined;
+    if (imageData.size() > 1) {
+        for (const auto &[chunk, length] : imageData)
+            joined.append(reinterpret_cast<const char *>(chunk), length);
+        stream = reinterpret_cast<const uchar *>(joined.constData());
+        streamBytes = std::size_t(joined.size());
     }
-    const bool whole = status == Z_STREAM_END && stream.avail_in == 0 && stream.avail_out == 0
-            && stream.next_in == imageData.back().first + imageData.back().second;
-    inflateEnd(&stream);
-    if (!whole)
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor *)> inflater(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater)
+        return {};
+    std::size_t streamUsed = 0, rowsMade = 0;
+    if (libdeflate_zlib_decompress_ex(inflater.get(), stream, streamBytes, rows.data(),
+                                      std::size_t(rows.size()), &streamUsed, &rowsMade)
+                != LIBDEFLATE_SUCCESS
+        || streamUsed != streamBytes || rowsMade != std::size_t(rows.size()))
         return {};
 
-    // The pixels as they are, then to Qt's 32-bit RGB in one pass of Qt's own conversion.
-    QImage packed(int(width), int(height), QImage::Format_RGB888);
+    // The pixels as they are, read in place after each row's filter byte, then to Qt's 32-bit
+    // RGB in one pass of Qt's own conversion.
+    const auto *row = reinterpret_cast<const uchar *>(rows.constData());
+    for (quint32 y = 0; y < height; ++y)
+        if (row[y * rowBytes] != 0)
+            return {}; // a filtered row: Qt's reader reconstructs it
+    const QImage packed(row + 1, int(width), int(height), rowBytes, QImage::Format_RGB888);
     if (packed.isNull())
         return {};
-    const auto *row = reinterpret_cast<const uchar *>(rows.constData());
-    for (int y = 0; y < int(height); ++y, row += rowBytes) {
-        if (row[0] != 0)
-            return {}; // a filtered row: Qt's reader reconstructs it
-        std::memcpy(packed.scanLine(y), row + 1, std::size_t(rowBytes - 1));
-    }
     QImage image = packed.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return {};

@@ -20,7 +20,7 @@ inline constexpr qint64 kPicturePixelLimit = 4 * 1024 * 1024;
 // enhanced metafiles through our own (core/metafile.h).
 QImage loadPicture(const QString &path, QString *error);
 
-// The one kind of PNG the builder writes, decoded with zlib alone: 8 bits a sample, RGB, not
+// The one kind of PNG the builder writes, decoded with libdeflate alone: 8 bits a sample, RGB, not
 // interlaced, every row unfiltered, no chunks but IHDR, pHYs, IDAT and IEND, within the pixel
 // limit. The image is the one Qt's reader makes of the file, without libpng's row transforms
 // (a third of the decoding). Any other file, and any fault, gives a null image: loadPicture
