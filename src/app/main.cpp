@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -21,17 +21,21 @@ namespace {
 const char kApplicationId[] = "com.example.Glimarium";
 
 // The sizes a window's frame, task bar and window switcher show; the desktop menu takes the larger
-// ones from the installed icon theme. Every size given here is decoded and handed to the window
-// system at start, so the large ones would only slow the start. Each is read as the PNG it is: a
-// reader left to find the format itself loads every image plugin (and the JPEG library) to ask
-// them first.
+// ones from the installed icon theme. Every size given here is handed to the window system at
+// start, so the large ones would only slow the start. The build keeps them in the program as raw
+// pixels (red, green, blue, alpha), read where they lie: decoding pictures of the icon theme's
+// PNG files would bring the PNG decoder and its library into memory at every start for them
+// alone. A size whose pixels are not all there is left out.
 QList<QImage> applicationIconPictures()
 {
     QList<QImage> pictures;
     for (const int size : {16, 24, 32, 48, 64}) {
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        pictures.append(reader.read());
+        const QResource pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
+            || pixels.size() != qint64(size) * size * 4)
+            continue;
+        const QImage picture(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
+        pictures.append(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     return pictures;
 }
