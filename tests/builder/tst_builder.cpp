@@ -528,7 +528,7 @@ void TestBuilder::shippedWorld()
     };
 
     // Both lists: 256 rows, the by-number rows "#nnn " + the name written as in the other list.
-    const QStringList byName = lines("ininame.dat"), byNumber = lines("ininumber.dat");
+    const QStringList byName = lines("iniName.dat"), byNumber = lines("ininumber.dat");
     QCOMPARE(byName.size(), 256);
     QCOMPARE(byNumber.size(), 256);
     QSet<QString> entryNames;

@@ -694,7 +694,10 @@ Pack planPack(const World &world, QStringList *errors)
 
     add(QStringLiteral("iniopt.dat"), "True\r\nFalse\r\n");
     const QStringList nameRows = nameOrderRows(world);
-    text(QStringLiteral("ininame.dat"), nameRows);
+    // The name-order list is one file that the start asks for as iniName.dat and a press of Ok
+    // as ininame.dat; it is written in the start's spelling, so that the start finds it without
+    // a case-blind search of the folder (which a crowded folder makes slow).
+    text(QStringLiteral("iniName.dat"), nameRows);
     text(QStringLiteral("ininumber.dat"), numberOrderRows(world));
 
     // Records: position i of the sorted listing is row i of the by-name list.
