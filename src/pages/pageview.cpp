@@ -16,8 +16,11 @@ namespace glim {
 
 namespace {
 
-// Bytes of a page file read at first: a page of the usual size comes in one piece.
-constexpr qint64 kFirstPiece = 64 * 1024;
+// Bytes of a page file read at first: a page of the usual size comes in one piece, and so do
+// the lines that fill the page's label (about a hundred lines of some fifty letters) from a long
+// file. Every byte read is decoded and scanned again whenever the text grows, so a first piece
+// much larger than that only slows the opening of a long file.
+constexpr qint64 kFirstPiece = 16 * 1024;
 
 } // namespace
 
