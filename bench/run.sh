@@ -58,17 +58,18 @@ for folder in data data/dns data/ppd; do
     seq -f "$crowded/$folder/zz-copy-%04g.bak" 0 4999 | xargs touch
 done
 
-# The help page at growing sizes: the shipped page repeated and cut at the size.
-pages=$tmp/pages
-mkdir -p "$pages"
-cp -r "$build/bin/data" "$pages/data"
-page() { # SIZE_IN_BYTES
-    cp "$build/bin/data/plh.dat" "$tmp/grow"
-    while (($(stat -c %s "$tmp/grow") < $1)); do
-        cat "$tmp/grow" "$tmp/grow" >"$tmp/grow2" && mv "$tmp/grow2" "$tmp/grow"
-    done
-    head -c "$1" "$tmp/grow" >"$pages/data/plh.dat"
-}
+# The help page at growing sizes, each in a data folder of its own: the shipped page repeated
+# and cut at the size.
+sizes=(1K:1024 100K:102400 1M:1048576 8M:8388608)
+cp "$build/bin/data/plh.dat" "$tmp/grow"
+while (($(stat -c %s "$tmp/grow") < 8388608)); do
+    cat "$tmp/grow" "$tmp/grow" >"$tmp/grow2" && mv "$tmp/grow2" "$tmp/grow"
+done
+for size in "${sizes[@]}"; do
+    mkdir -p "$tmp/pages-${size%%:*}"
+    cp -r "$build/bin/data" "$tmp/pages-${size%%:*}/data"
+    head -c "${size#*:}" "$tmp/grow" >"$tmp/pages-${size%%:*}/data/plh.dat"
+done
 
 type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
@@ -97,7 +98,29 @@ heading "Actions to the screen, through the event loop, ms"
 "$build/bench/glimsteps" "$crowded" --label "with 10,000 more files in each of data, data/dns, data/ppd" --picks 2
 
 heading "Growth with the size of the help page, ms"
-for size in 1K:1024 100K:102400 1M:1048576 8M:8388608; do
-    page "${size#*:}"
-    "$build/bench/glimsteps" "$pages" --label "help page (plh.dat) of ${size%%:*}B" --page 11 5
+# Three passes over the sizes, each in an order rotated by one, so that a slow spell of the
+# machine falls on every size alike; the blocks shown are the first pass's, and the openings of
+# all three are summed up below them, the ratio paired within each pass.
+echo "  (three passes, the sizes in a rotated order each time; the blocks are from the first)"
+declare -A opened
+for pass in 0 1 2; do
+    for ((k = 0; k < ${#sizes[@]}; ++k)); do
+        size=${sizes[(k + pass) % ${#sizes[@]}]}
+        name=${size%%:*}
+        out=$("$build/bench/glimsteps" "$tmp/pages-$name" --label "help page (plh.dat) of ${name}B" --page 11 5)
+        opened[$pass,$name]=$(awk '$1 == "open" { print $2; exit }' <<<"$out")
+        if [[ $pass == 0 ]]; then printf '%s\n' "$out"; fi
+    done
 done
+median3() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+line="  open, median of the passes:"
+for size in "${sizes[@]}"; do
+    name=${size%%:*}
+    line+=" ${name}B $(median3 "${opened[0,$name]}" "${opened[1,$name]}" "${opened[2,$name]}")"
+done
+echo "$line"
+ratios=()
+for pass in 0 1 2; do
+    ratios+=("$(awk -v a="${opened[$pass,8M]}" -v b="${opened[$pass,1K]}" 'BEGIN { printf "%.2f", a / b }')")
+done
+echo "  open, 8MB / 1KB within each pass: ${ratios[*]}; median $(median3 "${ratios[@]}")"
