@@ -100,7 +100,7 @@ heading "Actions to the screen, through the event loop, ms"
 heading "Growth with the size of the help page, ms"
 # Three passes over the sizes, each in an order rotated by one, so that a slow spell of the
 # machine falls on every size alike; the blocks shown are the first pass's, and the openings of
-# all three are summed up below them, the ratio paired within each pass.
+# all three are gathered below them, the ratio paired within each pass.
 echo "  (three passes, the sizes in a rotated order each time; the blocks are from the first)"
 declare -A opened
 for pass in 0 1 2; do

@@ -20,16 +20,15 @@ namespace {
 // desktop (Wayland's included) matches the window to its entry.
 const char kApplicationId[] = "com.example.Glimarium";
 
-// The sizes a window's frame, task bar and window switcher show; the desktop menu takes the larger
-// ones from the installed icon theme. Every size given here is handed to the window system at
-// start, so the large ones would only slow the start. The build keeps them in the program as raw
-// pixels (red, green, blue, alpha), read where they lie: decoding pictures of the icon theme's
-// PNG files would bring the PNG decoder and its library into memory at every start for them
-// alone. A size whose pixels are not all there is left out.
+// The window icon in the sizes the build chose for it (GLIM_WINDOW_ICON_SIZES), each handed to the
+// window system at start. The build keeps them in the program as raw pixels (red, green, blue,
+// alpha), read where they lie: decoding pictures of the icon theme's PNG files would bring the
+// PNG decoder and its library into memory at every start for them alone. A size whose pixels are
+// not all there is left out.
 QList<QImage> applicationIconPictures()
 {
     QList<QImage> pictures;
-    for (const int size : {16, 24, 32, 48, 64}) {
+    for (const int size : {GLIM_WINDOW_ICON_SIZES}) {
         const QResource pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
         if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
             || pixels.size() != qint64(size) * size * 4)
