@@ -7,11 +7,15 @@
 #include "world.h"
 
 #include "art.h"
+#include "svg.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,18 +66,21 @@ QString creatureBlock(int number, const QString &name, const Fields &change = {}
                  change);
 }
 
-// A drawing block with every field; `change` replaces or removes ("-") fields.
-QString drawingBlock(int number, const Fields &change = {})
+// A build block; `change` replaces or removes ("-") its plan.
+QString buildBlock(int number, const Fields &change = {})
 {
-    return block(number,
-                 {{"plan", "quadruped"},
-                  {"pose", "standing"},
-                  {"legs", "4"},
-                  {"wings", "0"},
-                  {"features", "horns,tail"},
-                  {"accent", "brown"},
-                  {"note", "зверёк с рожками"}},
-                 change);
+    return block(number, {{"plan", "quadruped"}}, change);
+}
+
+// A drawing of the house: a 220 x 230 canvas with `body` inside.
+QByteArray svgOf(const QString &body,
+                 const QString &root =
+                         QStringLiteral("width=\"220\" height=\"230\" viewBox=\"0 0 220 230\""))
+{
+    return QStringLiteral("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" %1>\n%2\n</svg>\n")
+            .arg(root, body)
+            .toUtf8();
 }
 
 bool anyContains(const QStringList &errors, const QString &part)
@@ -88,67 +95,6 @@ bool anyContains(const QStringList &errors, const QString &part)
 QString shippedContent()
 {
     return QStringLiteral(GLIM_CONTENT_DIR);
-}
-
-// A picture's fingerprint, taken from the box of its drawn pixels (so that a small figure on
-// much white is compared by its own shape): where its lines are (edge strength, 32 x 32, scaled
-// to its own strongest edge, so a recolour leaves it nearly unchanged) and its colours (16 x 16
-// RGB).
-struct Print {
-    QVector<float> edges, colours;
-};
-
-Print printOf(const QImage &whole)
-{
-    int left = whole.width(), right = -1, top = whole.height(), bottom = -1;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x) {
-            const QRgb c = whole.pixel(x, y);
-            if (qRed(c) < 240 || qGreen(c) < 240 || qBlue(c) < 240) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-        }
-    const QImage picture =
-            right < 0 ? whole : whole.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    QImage edge(grey.size(), QImage::Format_Grayscale8);
-    edge.fill(0);
-    for (int y = 1; y + 1 < grey.height(); ++y) {
-        for (int x = 1; x + 1 < grey.width(); ++x) {
-            const auto g = [&](int dx, int dy) { return int(grey.constScanLine(y + dy)[x + dx]); };
-            const int gx = g(1, 0) - g(-1, 0), gy = g(0, 1) - g(0, -1);
-            edge.scanLine(y)[x] = uchar(std::min(255, std::abs(gx) + std::abs(gy)));
-        }
-    }
-    const QImage small = edge.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Print p;
-    float strongest = 1;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            strongest = std::max(strongest, float(small.constScanLine(y)[x]));
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            p.edges.append(small.constScanLine(y)[x] / strongest);
-    const QImage colour = picture.convertToFormat(QImage::Format_RGB32)
-                                  .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const QRgb c = colour.pixel(x, y);
-            p.colours << qRed(c) / 255.0f << qGreen(c) / 255.0f << qBlue(c) / 255.0f;
-        }
-    return p;
-}
-
-// 0 for the same picture; lines count twice as much as colours.
-double distance(const Print &a, const Print &b)
-{
-    double e = 0, c = 0;
-    for (int i = 0; i < a.edges.size(); ++i)
-        e += std::abs(a.edges[i] - b.edges[i]);
-    for (int i = 0; i < a.colours.size(); ++i)
-        c += std::abs(a.colours[i] - b.colours[i]);
-    return (2.0 * e / a.edges.size() + c / a.colours.size()) / 3.0;
 }
 
 // The shipped world planned into its files once, for the checks that read the whole pack;
@@ -357,7 +303,12 @@ private slots:
     void refusals();
     void pairingRefusesAListingOutOfOrder();
     void shippedWorld();
+    void drawingRules_data();
+    void drawingRules();
+    void drawingFiles_data();
+    void drawingFiles();
     void picturesOfUnrelatedCreaturesDiffer();
+    void lookalikeCheck();
     void denseSiblings();
     void shownPicturesArePlainPng();
     void siblingCheck_data();
@@ -408,9 +359,9 @@ void TestBuilder::blockFormat()
 void TestBuilder::refusals_data()
 {
     QTest::addColumn<QString>("creatures");
-    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("builds");
     QTest::addColumn<QString>("error");
-    const QString drawn = drawingBlock(1) + drawingBlock(2);
+    const QString drawn = buildBlock(1) + buildBlock(2);
     QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}}) << drawn
                               << "cannot be written in Windows-1251";
     QTest::newRow("emoji") << creatureBlock(1, "Тест", {{"description", "Милый 🙂"}})
@@ -431,44 +382,29 @@ void TestBuilder::refusals_data()
     QTest::newRow("missing creatures")
             << creatureBlock(1, "Тест") << drawn << "no creature numbered 002";
 
-    // The drawing blocks.
+    // The build blocks the cries are voiced for.
     const QString one = creatureBlock(1, "Тест");
-    QTest::newRow("no drawing block")
-            << one << drawingBlock(2) << "no drawing block for creature 001";
-    QTest::newRow("drawing field missing")
-            << one << drawingBlock(1, {{"pose", "-"}}) << "missing field \"pose\"";
-    QTest::newRow("unknown plan") << one << drawingBlock(1, {{"plan", "dragon"}})
+    QTest::newRow("no build block") << one << buildBlock(2) << "no build block for creature 001";
+    QTest::newRow("build without a plan")
+            << one << buildBlock(1, {{"plan", "-"}}) << "missing field \"plan\"";
+    QTest::newRow("unknown plan") << one << buildBlock(1, {{"plan", "dragon"}})
                                   << "\"dragon\" is not a known plan";
-    QTest::newRow("unknown pose") << one << drawingBlock(1, {{"pose", "dancing"}})
-                                  << "\"dancing\" is not a known pose";
-    QTest::newRow("unknown feature") << one << drawingBlock(1, {{"features", "horns, wings"}})
-                                     << "\"wings\" is not a known feature";
-    QTest::newRow("too many legs") << one << drawingBlock(1, {{"legs", "10"}})
-                                   << "field \"legs\" is a whole number 0 to 8";
-    QTest::newRow("legs in words") << one << drawingBlock(1, {{"legs", "four"}})
-                                   << "field \"legs\" is a whole number 0 to 8";
-    QTest::newRow("three wings") << one << drawingBlock(1, {{"wings", "3"}})
-                                 << "field \"wings\" is 0, 2 or 4";
-    QTest::newRow("unknown accent")
-            << one << drawingBlock(1, {{"accent", "gold"}}) << "\"gold\" is not a known accent";
-    QTest::newRow("note with emoji")
-            << one << drawingBlock(1, {{"note", "зверёк 🙂"}}) << "field \"note\"";
-    QTest::newRow("drawing block twice")
-            << one << drawingBlock(1) + drawingBlock(1) << "number 001 is given twice";
+    QTest::newRow("build block twice")
+            << one << buildBlock(1) + buildBlock(1) << "number 001 is given twice";
 }
 
 void TestBuilder::refusals()
 {
     QFETCH(QString, creatures);
-    QFETCH(QString, drawing);
+    QFETCH(QString, builds);
     QFETCH(QString, error);
-    // The shipped content with the creature and drawing files replaced by the case.
+    // The shipped content with the creature and build files replaced by the case.
     QTemporaryDir dir;
     const QString content = dir.path();
     for (const QString &f : QDir(shippedContent()).entryList(QDir::Files))
         QFile::copy(shippedContent() + '/' + f, content + '/' + f);
     for (const auto &[folder, text] : {std::pair{QStringLiteral("creatures"), creatures},
-                                       std::pair{QStringLiteral("drawing"), drawing}}) {
+                                       std::pair{QStringLiteral("builds"), builds}}) {
         QDir(content).mkdir(folder);
         QFile file(content + '/' + folder + "/case.txt");
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -611,27 +547,156 @@ void TestBuilder::shippedWorld()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
+void TestBuilder::drawingRules_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::addColumn<QString>("fault"); // empty: a drawing of the house
+    const QString shape = QStringLiteral("<g id=\"body\"><circle cx=\"110\" cy=\"115\" r=\"60\" "
+                                         "fill=\"#5fb548\" stroke=\"#26591c\"/></g>");
+    QTest::newRow("good") << svgOf(shape) << QString();
+    QTest::newRow("px units, no viewBox")
+            << svgOf(shape, "width=\"220px\" height=\"230px\"") << QString();
+    QTest::newRow("gradient by url(#id)")
+            << svgOf("<defs><radialGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/>"
+                     "</radialGradient></defs><circle cx=\"9\" cy=\"9\" r=\"5\" fill=\"url(#g)\"/>")
+            << QString();
+    QTest::newRow("use of its own part")
+            << svgOf(shape + "<use xlink:href=\"#body\" x=\"5\"/>") << QString();
+    QTest::newRow("empty file") << QByteArray() << "empty";
+    QTest::newRow("not XML") << QByteArray("GIF89a\x01\x00") << "line 1";
+    QTest::newRow("cut short") << svgOf(shape).left(120) << "line";
+    QTest::newRow("HTML root") << QByteArray("<html><body/></html>") << "not an SVG";
+    QTest::newRow("svg without namespace")
+            << QByteArray("<svg width=\"220\" height=\"230\"/>") << "not an SVG";
+    QTest::newRow("other canvas") << svgOf(shape, "width=\"200\" height=\"230\"")
+                                  << "not 220 x 230";
+    QTest::newRow("canvas in mm") << svgOf(shape, "width=\"220mm\" height=\"230mm\"")
+                                  << "not 220 x 230";
+    QTest::newRow("viewBox shifted")
+            << svgOf(shape, "width=\"220\" height=\"230\" viewBox=\"10 0 220 230\"") << "viewBox";
+    QTest::newRow("embedded bitmap")
+            << svgOf("<image width=\"9\" height=\"9\" href=\"data:image/png;base64,AAAA\"/>")
+            << "<image> is not allowed";
+    QTest::newRow("text") << svgOf("<text x=\"9\" y=\"9\">Глим</text>") << "<text> is not allowed";
+    QTest::newRow("style sheet") << svgOf("<style>circle{fill:red}</style>" + shape)
+                                 << "<style> is not allowed";
+    QTest::newRow("script") << svgOf("<script>alert(1)</script>") << "<script> is not allowed";
+    QTest::newRow("use of another file")
+            << svgOf("<use href=\"other.svg#body\"/>") << "a link out of the file";
+    QTest::newRow("xlink to a file")
+            << svgOf("<use xlink:href=\"/etc/passwd\"/>") << "a link out of the file";
+    QTest::newRow("fill from another file")
+            << svgOf("<rect width=\"9\" height=\"9\" fill=\"url(paint.svg#g)\"/>")
+            << "a link out of the file";
+    QTest::newRow("entities") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaa\">]>"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" "
+            "height=\"230\">&a;</svg>")
+                              << "document type";
+}
+
+void TestBuilder::drawingRules()
+{
+    QFETCH(QByteArray, svg);
+    QFETCH(QString, fault);
+    const QString found = art::drawingFault(svg, QSize(220, 230));
+    if (!fault.isEmpty()) {
+        QVERIFY2(found.contains(fault), qPrintable(QStringLiteral("found: \"%1\"").arg(found)));
+        return;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+    // A drawing of the house renders, on white, at both densities.
+    for (const qreal scale : {1.0, 2.0}) {
+        QString error;
+        const QImage image = art::renderDrawing(svg, QSize(220, 230), scale, &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), QSize(220, 230) * scale);
+        QVERIFY(!image.hasAlphaChannel());
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+    }
+}
+
+void TestBuilder::drawingFiles_data()
+{
+    // A file of content/pictures changed by the case: written ("" removes it).
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("creature's drawing missing")
+            << "creatures/007.svg" << QByteArray() << "pictures/creatures/007.svg: missing";
+    QTest::newRow("leader's portrait missing")
+            << "leaders/3.svg" << QByteArray() << "pictures/leaders/3.svg: missing";
+    QTest::newRow("emblem on the creatures' canvas")
+            << "emblems/4.svg" << svgOf("<circle cx=\"9\" cy=\"9\" r=\"5\"/>")
+            << "pictures/emblems/4.svg: the canvas is not 63 x 57";
+    QTest::newRow("ball with a bitmap")
+            << "balls/2.svg" << svgOf("<image width=\"9\" height=\"9\" href=\"b.png\"/>")
+            << "pictures/balls/2.svg: line 3: <image> is not allowed";
+    QTest::newRow("section record cut short")
+            << "sections/second.svg" << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"")
+            << "pictures/sections/second.svg: line";
+    QTest::newRow("stray creature")
+            << "creatures/252.svg" << svgOf("") << "pictures/creatures/252.svg: not the drawing";
+    QTest::newRow("misnamed creature")
+            << "creatures/7.svg" << svgOf("") << "pictures/creatures/7.svg: not the drawing";
+    QTest::newRow("huge file")
+            << "creatures/010.svg"
+            << svgOf(QStringLiteral("<!-- %1 -->").arg(QString(5 << 20, QLatin1Char('x'))))
+            << "pictures/creatures/010.svg: over 4 MiB";
+}
+
+void TestBuilder::drawingFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString content = dir.path() + QStringLiteral("/content");
+    QVERIFY(QDir().mkpath(content));
+    QDirIterator it(shippedContent(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = content + from.mid(shippedContent().size());
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QFile::copy(from, to));
+    }
+    const QString path = content + QStringLiteral("/pictures/") + file;
+    QFile::remove(path);
+    if (!bytes.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QStringList errors;
+    loadWorld(content, &errors);
+    QVERIFY2(anyContains(errors, error), qPrintable(errors.join('\n')));
+    QCOMPARE(errors.size(), 1); // nothing else is blamed
+}
+
 void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
 {
     QStringList errors;
-    const World world = loadWorld(shippedContent(), &errors);
+    const Pack &pack = shippedPack(&errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    const World world = loadWorld(shippedContent(), &errors);
     QList<QImage> pictures;
-    QList<Print> prints;
     for (const Creature &c : world.creatures) {
-        const QImage picture = art::creaturePicture(lookOf(c));
-        QCOMPARE(picture.size(), QSize(220, 230));
-        pictures.append(picture);
-        prints.append(printOf(picture));
+        const PackFile *f =
+                pack.find(QStringLiteral("ppd/%1.glm").arg(c.number, 3, 10, QLatin1Char('0')));
+        QVERIFY(f);
+        pictures.append(QImage::fromData(f->bytes));
+        QCOMPARE(pictures.last().size(), QSize(220, 230));
     }
-    // The same drawing at twice the pixels, for a sharper picture.
-    QCOMPARE(art::creaturePicture(lookOf(world.creatures.first()), 2.0).size(), QSize(440, 460));
-    if (const QString dir = qEnvironmentVariable("GLIM_SHEETS_DIR"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("GLIM_SHEETS_DIR"); !dir.isEmpty()) {
         writeSheets(world.creatures, pictures, dir);
+        for (const Lookalike &l : lookalikes(world.creatures, pictures, 0.12))
+            qInfo("%.4f %03d %03d", l.distance, l.first, l.second);
+    }
 
     // The figure keeps a margin: nothing visible on the frame's outer 3 pixels (the faint end
     // of a glow may reach there).
     const auto white = [](QRgb c) { return qRed(c) >= 248 && qGreen(c) >= 248 && qBlue(c) >= 248; };
+    QStringList touching;
     for (int i = 0; i < pictures.size(); ++i) {
         const QImage &pic = pictures.at(i);
         bool clear = true;
@@ -641,41 +706,58 @@ void TestBuilder::picturesOfUnrelatedCreaturesDiffer()
         for (int y = 0; y < pic.height() && clear; ++y)
             for (int x : {0, 1, 2, pic.width() - 3, pic.width() - 2, pic.width() - 1})
                 clear = clear && white(pic.pixel(x, y));
-        QVERIFY2(clear,
-                 qPrintable(world.creatures.at(i).where + ": the picture touches the frame"));
+        if (!clear)
+            touching << world.creatures.at(i).drawing.where;
     }
+    QVERIFY2(touching.isEmpty(),
+             qPrintable(QStringLiteral("touch the frame: ") + touching.join(QStringLiteral(", "))));
+}
 
-    // Members of one chain may look alike; unrelated creatures may not.
-    const auto related = [](const Creature &a, const Creature &b) {
-        return a.evolutions == b.evolutions && a.evolutions != QStringLiteral("Не эволюционирует");
-    };
-    QList<std::tuple<double, int, int>> pairs;
-    for (int i = 0; i < prints.size(); ++i)
-        for (int j = i + 1; j < prints.size(); ++j)
-            if (!related(world.creatures.at(i), world.creatures.at(j)))
-                pairs.append({distance(prints.at(i), prints.at(j)), i, j});
-    std::sort(pairs.begin(), pairs.end());
-    if (qEnvironmentVariableIsSet("GLIM_SHEETS_DIR"))
-        for (int k = 0; k < std::min<int>(40, pairs.size()); ++k)
-            qInfo("%.4f %03d %03d", std::get<0>(pairs[k]),
-                  world.creatures.at(std::get<1>(pairs[k])).number,
-                  world.creatures.at(std::get<2>(pairs[k])).number);
-    // How the limit was set: over all pairs of unrelated creatures the distance runs from about
-    // 0.08 up to 0.5; two fish or two birds of one frame in other colours sit near 0.08-0.10,
-    // while the look-alikes the pictures had before their drawing blocks were honoured (a shaggy
-    // bull twice, one moth in three colours) measured 0.04-0.07, and a pure recolour of a
-    // picture measures about a third of its colour change, well under 0.07.
-    const double threshold = 0.07;
-    QStringList close;
-    for (const auto &[d, i, j] : pairs) {
-        if (d >= threshold)
-            break;
-        close << QStringLiteral("%1 and %2: %3")
-                         .arg(world.creatures.at(i).number)
-                         .arg(world.creatures.at(j).number)
-                         .arg(d, 0, 'f', 4);
+// The check that unrelated creatures do not share a figure: a shipped drawing repainted in other
+// colours and given to an unrelated creature is caught; the same within a chain passes, and so
+// do the shipped drawings of two unrelated creatures.
+void TestBuilder::lookalikeCheck()
+{
+    QStringList errors;
+    const World world = loadWorld(shippedContent(), &errors);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    const Creature &fox = world.creatures.at(3); // 004, of a chain of three
+    QByteArray repainted = fox.drawing.svg;
+    // Every colour of the drawing turned round the colour wheel.
+    static const QRegularExpression hex(QStringLiteral("#([0-9a-fA-F]{6})\\b"));
+    QString text = QString::fromUtf8(repainted);
+    for (auto m = hex.globalMatch(QString::fromUtf8(fox.drawing.svg)); m.hasNext();) {
+        const auto match = m.next();
+        const QColor c(QLatin1Char('#') + match.captured(1));
+        text.replace(
+                match.captured(0),
+                QColor::fromHsv((c.hsvHue() + 120) % 360, c.hsvSaturation(), c.value()).name());
     }
-    QVERIFY2(close.isEmpty(), qPrintable(close.join('\n')));
+    repainted = text.toUtf8();
+    QString fault;
+    const QImage original = art::renderDrawing(fox.drawing.svg, kPictureCanvas, 1, &fault);
+    const QImage copy = art::renderDrawing(repainted, kPictureCanvas, 1, &fault);
+    QVERIFY2(!original.isNull() && !copy.isNull(), qPrintable(fault));
+    QVERIFY(original != copy);
+
+    Creature stranger = world.creatures.at(100); // 101, of another chain
+    QList<Creature> pair{fox, stranger};
+    QStringList found;
+    checkLikeness(pair, {original, copy}, &found);
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first().contains("004 and 101"), qPrintable(found.first()));
+
+    stranger.evolutions = fox.evolutions; // the same two as one chain
+    pair = {fox, stranger};
+    found.clear();
+    checkLikeness(pair, {original, copy}, &found);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+
+    const QImage other =
+            art::renderDrawing(world.creatures.at(100).drawing.svg, kPictureCanvas, 1, &fault);
+    pair = {fox, world.creatures.at(100)};
+    checkLikeness(pair, {original, other}, &found);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestBuilder::denseSiblings()

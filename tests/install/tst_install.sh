@@ -78,6 +78,14 @@ for size in 16 24 32 48 64 128 256 512; do
     [[ $w == "$size" && $h == "$size" ]] || fail "icon ${size}x${size}: is ${w}x${h}"
 done
 
+# The scalable icon: the SVG drawing itself.
+scalable=$prefix/share/icons/hicolor/scalable/apps/com.example.Glimarium.svg
+if [[ ! -f $scalable ]]; then
+    fail "scalable icon missing"
+elif ! grep -q '<svg' "$scalable"; then
+    fail "scalable icon: not an SVG"
+fi
+
 desktop=$prefix/share/applications/com.example.Glimarium.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/com.example.Glimarium.metainfo.xml" >"$scratch/appstream.log" 2>&1 \

@@ -9,6 +9,7 @@
 #include "art.h"
 #include "common.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -822,6 +823,29 @@ QByteArray toneWav(double frequencyHz, int milliseconds, int sampleRate)
         out.append(static_cast<qint16>(std::lround(v * 32767.0)));
     }
     return wavFile(out, rate);
+}
+
+const QStringList &bodyPlans()
+{
+    static const QStringList plans = {
+            "quadruped", "grazer", "heavy",  "longneck", "biped",  "serpent", "worm", "bird",
+            "fish",      "whale",  "jelly",  "insect",   "beetle", "spider",  "crab", "floater",
+            "spirit",    "plant",  "flower", "shrub",    "stone",  "crystal"};
+    return plans;
+}
+
+QString buildOfPlan(const QString &plan)
+{
+    static const QHash<QString, QString> builds = {
+            {"quadruped", "quadruped"}, {"grazer", "quadruped"}, {"heavy", "quadruped"},
+            {"longneck", "quadruped"},  {"biped", "biped"},      {"serpent", "serpent"},
+            {"worm", "serpent"},        {"bird", "bird"},        {"fish", "fish"},
+            {"whale", "fish"},          {"jelly", "floater"},    {"insect", "insect"},
+            {"beetle", "insect"},       {"spider", "insect"},    {"crab", "insect"},
+            {"floater", "floater"},     {"spirit", "floater"},   {"plant", "plant"},
+            {"flower", "plant"},        {"shrub", "plant"},      {"stone", "biped"},
+            {"crystal", "floater"}};
+    return builds.value(plan, QStringLiteral("quadruped"));
 }
 
 } // namespace art

@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "blocks.h"
+#include "svg.h"
 
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
@@ -11,6 +12,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <QRegularExpression>
@@ -87,21 +89,20 @@ QStringList readPage(const QString &path, QStringList *errors)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-// The drawing blocks: one per creature, each field checked against the words the art knows.
-void readDrawings(const QString &contentDir, QHash<int, Creature> *byNumber, QStringList *errors)
+// The rough build each creature's cry is voiced for, from the `plan` of its block in
+// builds/*.txt (the pictures themselves are SVG drawings of their own).
+void readBuilds(const QString &contentDir, QHash<int, Creature> *byNumber, QStringList *errors)
 {
     const QStringList files =
-            QDir(contentDir + QStringLiteral("/drawing"))
+            QDir(contentDir + QStringLiteral("/builds"))
                     .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     static const QRegularExpression number(QStringLiteral("^\\d{3}$"));
-    static const QRegularExpression digit(QStringLiteral("^\\d$"));
-    const QStringList fields = {"plan", "pose", "legs", "wings", "features", "accent", "note"};
     QHash<int, QString> seen;
     for (const QString &file : files) {
-        for (const Block &b : readBlocks(contentDir, QStringLiteral("drawing/") + file, errors)) {
+        for (const Block &b : readBlocks(contentDir, QStringLiteral("builds/") + file, errors)) {
             const int n = b.header.toInt();
             if (!number.match(b.header).hasMatch() || n < 1 || n > kCreatures) {
-                errors->append(QStringLiteral("%1: a drawing block's header is a creature's "
+                errors->append(QStringLiteral("%1: a build block's header is a creature's "
                                               "number, 001 to 251")
                                        .arg(b.where()));
                 continue;
@@ -112,53 +113,60 @@ void readDrawings(const QString &contentDir, QHash<int, Creature> *byNumber, QSt
                 continue;
             }
             seen.insert(n, b.where());
-            // "accent" is the one optional field.
-            Block checked = b;
-            if (!checked.has("accent"))
-                checked.fields.append({QStringLiteral("accent"), QStringLiteral("-")});
-            require(checked, fields, errors);
+            require(b, {"plan"}, errors);
             oneOf(b, "plan", art::bodyPlans(), errors);
-            oneOf(b, "pose", art::bodyPoses(), errors);
-            if (b.has("accent"))
-                oneOf(b, "accent", kColours, errors);
-            const QString legs = b.value("legs"), wings = b.value("wings");
-            if (b.has("legs") && (!digit.match(legs).hasMatch() || legs.toInt() > 8))
-                errors->append(
-                        QStringLiteral("%1: field \"legs\" is a whole number 0 to 8, not \"%2\"")
-                                .arg(b.where(), legs));
-            if (b.has("wings") && !QStringList{"0", "2", "4"}.contains(wings))
-                errors->append(QStringLiteral("%1: field \"wings\" is 0, 2 or 4, not \"%2\"")
-                                       .arg(b.where(), wings));
-            QStringList features;
-            const QString list = b.value("features");
-            if (list != QLatin1String("none")) {
-                for (const QString &word : list.split(QLatin1Char(','))) {
-                    const QString f = word.trimmed();
-                    if (!art::bodyFeatures().contains(f))
-                        errors->append(QStringLiteral("%1: field \"features\": \"%2\" is not a "
-                                                      "known feature")
-                                               .arg(b.where(), f));
-                    else if (!features.contains(f))
-                        features.append(f);
-                }
-            }
-            QByteArray encoded;
-            if (b.value("note").size() > 80 || !glim::encode1251(b.value("note"), &encoded))
-                errors->append(QStringLiteral("%1: field \"note\" is at most 80 characters of "
-                                              "Windows-1251")
-                                       .arg(b.where()));
-            auto it = byNumber->find(n);
-            if (it == byNumber->end())
-                continue; // the missing creature is reported on its own
-            it->drawing = {b.value("plan"), b.value("pose"),   legs.toInt(),    wings.toInt(),
-                           features,        b.value("accent"), b.value("note"), b.where()};
+            if (auto it = byNumber->find(n); it != byNumber->end())
+                it->build = art::buildOfPlan(b.value("plan"));
         }
     }
     for (auto it = byNumber->cbegin(); it != byNumber->cend(); ++it) {
         if (!seen.contains(it.key()))
-            errors->append(QStringLiteral("drawing: no drawing block for creature %1 (%2)")
+            errors->append(QStringLiteral("builds: no build block for creature %1 (%2)")
                                    .arg(it.key(), 3, 10, QLatin1Char('0'))
                                    .arg(it->where));
+    }
+}
+
+// Larger than any drawing a person would write by hand: a file past it is not one.
+constexpr qint64 kLargestDrawing = 4 * 1024 * 1024;
+
+// One drawing of content/pictures, checked against the house rules for drawings.
+Drawing readDrawing(const QString &contentDir, const QString &name, const QSize &canvas,
+                    QStringList *errors)
+{
+    Drawing d;
+    d.where = QStringLiteral("pictures/") + name;
+    d.canvas = canvas;
+    QFile file(contentDir + QLatin1Char('/') + d.where);
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)) {
+        errors->append(QStringLiteral("%1: missing (every picture is drawn in a file of its own)")
+                               .arg(d.where));
+        return d;
+    }
+    if (file.size() > kLargestDrawing) {
+        errors->append(QStringLiteral("%1: over %2 MiB, not a drawing")
+                               .arg(d.where)
+                               .arg(kLargestDrawing >> 20));
+        return d;
+    }
+    d.svg = file.readAll();
+    if (const QString fault = art::drawingFault(d.svg, canvas); !fault.isEmpty()) {
+        errors->append(d.where + QStringLiteral(": ") + fault);
+        d.svg.clear();
+    }
+    return d;
+}
+
+// Every file of a pictures folder must be one of `expected`: a stray drawing is a mistake
+// (a misnumbered file, or one left over from a creature that changed number).
+void refuseStrays(const QString &contentDir, const QString &folder, const QStringList &expected,
+                  QStringList *errors)
+{
+    const QDir dir(contentDir + QStringLiteral("/pictures/") + folder);
+    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (!expected.contains(f))
+            errors->append(QStringLiteral("pictures/%1/%2: not the drawing of any %3")
+                                   .arg(folder, f, folder));
     }
 }
 
@@ -191,7 +199,7 @@ World loadWorld(const QString &contentDir, QStringList *errors)
                                        .arg(b.where(), b.header, byNumber.value(n).where));
                 continue;
             }
-            // The old picture build gave way to the drawing blocks; it is passed over if present.
+            // The old picture build gave way to the drawings; it is passed over if present.
             Block fields = b;
             fields.fields.removeIf([](const auto &f) { return f.first == QLatin1String("body"); });
             require(fields, creatureFields, errors);
@@ -224,14 +232,22 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             byNumber.insert(n, c);
         }
     }
-    readDrawings(contentDir, &byNumber, errors);
+    readBuilds(contentDir, &byNumber, errors);
+    QStringList creatureFiles;
     for (int n = 1; n <= kCreatures; ++n) {
-        if (byNumber.contains(n))
-            world.creatures.append(byNumber.value(n));
-        else
+        const QString file = QStringLiteral("%1.svg").arg(n, 3, 10, QLatin1Char('0'));
+        creatureFiles.append(file);
+        if (byNumber.contains(n)) {
+            Creature &c = byNumber[n];
+            c.drawing = readDrawing(contentDir, QStringLiteral("creatures/") + file, kPictureCanvas,
+                                    errors);
+            world.creatures.append(c);
+        } else {
             errors->append(QStringLiteral("creatures: no creature numbered %1")
                                    .arg(n, 3, 10, QLatin1Char('0')));
+        }
     }
+    refuseStrays(contentDir, QStringLiteral("creatures"), creatureFiles, errors);
 
     // Section records and fixed rows.
     const QStringList regionFields = {"title", "english", "japanese", "evolutions",
@@ -249,8 +265,13 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         world.regions[i] = {b.value("title"),      b.value("english"),    b.value("japanese"),
                             b.value("evolutions"), b.value("type"),       b.value("height"),
                             b.value("weight"),     b.value("description")};
+        world.regions[i].drawing =
+                readDrawing(contentDir, QStringLiteral("sections/%1.svg").arg(b.header),
+                            kPictureCanvas, errors);
         regionsSeen |= 1 << i;
     }
+    refuseStrays(contentDir, QStringLiteral("sections"),
+                 {QStringLiteral("first.svg"), QStringLiteral("second.svg")}, errors);
     if (regionsSeen != 3)
         errors->append(QStringLiteral("regions.txt: both [first] and [second] are needed"));
     const QList<Block> lists = readBlocks(contentDir, QStringLiteral("lists.txt"), errors);
@@ -300,6 +321,10 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         badge.glimlings = b.value("glimlings");
         badge.shape = b.value("shape");
         badge.colour = b.value("colour");
+        badge.leaderDrawing = readDrawing(contentDir, QStringLiteral("leaders/%1.svg").arg(row),
+                                          kPictureCanvas, errors);
+        badge.emblemDrawing = readDrawing(contentDir, QStringLiteral("emblems/%1.svg").arg(row),
+                                          kEmblemCanvas, errors);
         badges.insert(row, badge);
     }
     for (int row = 0; row <= 24; ++row) {
@@ -310,6 +335,11 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         else
             errors->append(QStringLiteral("badges.txt: no block for row %1").arg(row));
     }
+    QStringList badgeFiles;
+    for (const Badge &b : std::as_const(world.badges))
+        badgeFiles.append(QStringLiteral("%1.svg").arg(b.row));
+    refuseStrays(contentDir, QStringLiteral("leaders"), badgeFiles, errors);
+    refuseStrays(contentDir, QStringLiteral("emblems"), badgeFiles, errors);
 
     // Balls: 20 rows; the category headers have fixed texts.
     QHash<int, Ball> balls;
@@ -332,7 +362,9 @@ World loadWorld(const QString &contentDir, QStringList *errors)
                     QStringLiteral("%1: a ball name holds at most 10 characters").arg(b.where()));
         balls.insert(row,
                      {row, text, b.value("english"), b.value("category"), b.value("description"),
-                      b.value("pattern"), b.value("colour")});
+                      b.value("pattern"), b.value("colour"),
+                      readDrawing(contentDir, QStringLiteral("balls/%1.svg").arg(row),
+                                  kPictureCanvas, errors)});
     }
     for (int row = 0; row <= 19; ++row) {
         if (balls.contains(row))
@@ -340,6 +372,10 @@ World loadWorld(const QString &contentDir, QStringList *errors)
         else
             errors->append(QStringLiteral("balls.txt: no block for row %1").arg(row));
     }
+    QStringList ballFiles;
+    for (const Ball &b : std::as_const(world.balls))
+        ballFiles.append(QStringLiteral("%1.svg").arg(b.row));
+    refuseStrays(contentDir, QStringLiteral("balls"), ballFiles, errors);
 
     world.help = readPage(contentDir + QStringLiteral("/help.txt"), errors);
     world.about = readPage(contentDir + QStringLiteral("/about.txt"), errors);
@@ -642,14 +678,50 @@ art::CreatureLook lookOf(const Creature &c)
     look.type = c.type.section(QStringLiteral(" / "), 0, 0);
     look.colour = c.colour;
     look.heightCm = c.height.toInt();
-    look.plan = c.drawing.plan;
-    look.pose = c.drawing.pose;
-    look.legs = c.drawing.legs;
-    look.wings = c.drawing.wings;
-    look.features = c.drawing.features;
-    look.accent = c.drawing.accent;
-    look.body = art::buildOfPlan(c.drawing.plan);
+    look.body = c.build;
     return look;
+}
+
+// How the limit was set: PLACEHOLDER
+const double kLookalikeDistance = 0.07;
+
+QList<Lookalike> lookalikes(const QList<Creature> &creatures, const QList<QImage> &pictures,
+                            double below)
+{
+    QList<art::Likeness> prints;
+    for (const QImage &picture : pictures)
+        prints.append(picture.isNull() ? art::Likeness() : art::likenessOf(picture));
+    // Members of one chain grow from one another and may look alike; no one else may.
+    const auto related = [](const Creature &a, const Creature &b) {
+        return a.evolutions == b.evolutions && a.evolutions != QStringLiteral("Не эволюционирует");
+    };
+    QList<Lookalike> out;
+    for (int i = 0; i < prints.size(); ++i) {
+        for (int j = i + 1; j < prints.size(); ++j) {
+            if (prints.at(i).edges.isEmpty() || prints.at(j).edges.isEmpty()
+                || related(creatures.at(i), creatures.at(j)))
+                continue;
+            const double d = art::likenessDistance(prints.at(i), prints.at(j));
+            if (d < below)
+                out.append({d, creatures.at(i).number, creatures.at(j).number});
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Lookalike &a, const Lookalike &b) { return a.distance < b.distance; });
+    return out;
+}
+
+void checkLikeness(const QList<Creature> &creatures, const QList<QImage> &pictures,
+                   QStringList *errors)
+{
+    for (const Lookalike &l : lookalikes(creatures, pictures, kLookalikeDistance))
+        errors->append(QStringLiteral("pictures/creatures: %1 and %2 are unrelated creatures "
+                                      "whose pictures look alike (likeness distance %3, the "
+                                      "least allowed is %4)")
+                               .arg(l.first, 3, 10, QLatin1Char('0'))
+                               .arg(l.second, 3, 10, QLatin1Char('0'))
+                               .arg(l.distance, 0, 'f', 3)
+                               .arg(kLookalikeDistance));
 }
 
 namespace {
@@ -687,9 +759,24 @@ Pack planPack(const World &world, QStringList *errors)
     // A picture the viewers show, under KEY.glm, and beside it the same drawing at twice the
     // density under KEY@2x.glm for screens of a device pixel ratio above 1. The program at ratio
     // 1 never reads the sibling; it is drawn afresh, never enlarged from the first.
-    const auto picture = [&](const QString &key, const std::function<QImage(qreal)> &draw) {
-        add(key + QStringLiteral(".glm"), png(draw(1.0)));
-        add(key + kDenseSuffix + QStringLiteral(".glm"), png(draw(2.0)));
+    // Returns the picture at 1x, or a null image when the drawing could not be rendered.
+    const auto picture = [&](const QString &key, const Drawing &drawing) {
+        if (drawing.svg.isEmpty())
+            return QImage(); // its fault was reported when it was read
+        QImage first;
+        for (const qreal scale : {1.0, 2.0}) {
+            QString fault;
+            const QImage image = art::renderDrawing(drawing.svg, drawing.canvas, scale, &fault);
+            if (image.isNull()) {
+                errors->append(QStringLiteral("%1: %2").arg(drawing.where, fault));
+                return QImage();
+            }
+            if (scale == 1.0)
+                first = image;
+            add(key + (scale == 1.0 ? QString() : kDenseSuffix) + QStringLiteral(".glm"),
+                png(image));
+        }
+        return first;
     };
 
     add(QStringLiteral("iniopt.dat"), "True\r\nFalse\r\n");
@@ -736,16 +823,16 @@ Pack planPack(const World &world, QStringList *errors)
     checkPairing(nameRows, fileNames, errors);
 
     // Media under their keys.
+    QList<QImage> creaturePictures;
     for (const Creature &c : world.creatures) {
         const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
-        picture(QStringLiteral("ppd/") + key,
-                [&](qreal scale) { return art::creaturePicture(lookOf(c), scale); });
+        creaturePictures.append(picture(QStringLiteral("ppd/") + key, c.drawing));
         if (c.cry)
             add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c), c.description));
     }
+    checkLikeness(world.creatures, creaturePictures, errors);
     for (int region = 1; region <= 2; ++region)
-        picture(QStringLiteral("ppd/r%1").arg(region),
-                [&](qreal scale) { return art::regionPicture(region, scale); });
+        picture(QStringLiteral("ppd/r%1").arg(region), world.regions[region - 1].drawing);
 
     // The window's fixed pictures, each also drawn at twice the size under NAME@2x, which a
     // dense screen shows in its place. The pointer has none.
@@ -773,17 +860,13 @@ Pack planPack(const World &world, QStringList *errors)
         pack.badgeRows[b.row] = b.rowText;
         text(QStringLiteral("badge/%1.glm").arg(b.row),
              {b.english, b.leader, b.place, b.glimlings});
-        picture(QStringLiteral("badge/a%1").arg(b.row),
-                [&](qreal scale) { return art::badgePicture(b.row, b.shape, b.colour, scale); });
-        picture(QStringLiteral("badge/b%1").arg(b.row), [&](qreal scale) {
-            return art::leaderPortrait(b.row, b.leader, b.female, b.age, scale);
-        });
+        picture(QStringLiteral("badge/a%1").arg(b.row), b.emblemDrawing);
+        picture(QStringLiteral("badge/b%1").arg(b.row), b.leaderDrawing);
     }
     for (const Ball &b : world.balls) {
         pack.ballRows.append(b.rowText);
         text(QStringLiteral("ball/%1.glm").arg(b.row), {b.english, b.category, b.description});
-        picture(QStringLiteral("ball/a%1").arg(b.row),
-                [&](qreal scale) { return art::ballPicture(b.row, b.pattern, b.colour, scale); });
+        picture(QStringLiteral("ball/a%1").arg(b.row), b.drawing);
     }
     textFile(pack.badgeRows, QStringLiteral("badge list"), errors);
     textFile(pack.ballRows, QStringLiteral("ball list"), errors);

@@ -5,22 +5,27 @@
 #include "art.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 namespace pack {
 
-// How a creature's picture is drawn: its block in drawing/*.txt.
+// A picture's drawing: an SVG file of content/pictures, read and checked. `svg` is empty when
+// the file is missing or refused (the fault is reported as it is read).
 struct Drawing {
-    QString plan, pose;
-    int legs = 0, wings = 0;
-    QStringList features; // empty for "none"
-    QString accent;       // a colour word or empty
-    QString note;         // what the picture must show, in words
-    QString where;
+    QByteArray svg;
+    QSize canvas;
+    QString where; // "pictures/creatures/001.svg"
 };
+
+// The canvas of every picture the viewers show in their 233 x 244 frames (creatures, section
+// records, leaders, balls), and of a badge.
+inline constexpr QSize kPictureCanvas{220, 230};
+inline constexpr QSize kEmblemCanvas{63, 57};
 
 struct Creature {
     int number = 0;
@@ -28,10 +33,12 @@ struct Creature {
     bool cry = false;
     QString where;
     Drawing drawing;
+    QString build; // the rough build the cry is voiced for (art::CreatureLook::body)
 };
 
 struct Region {
     QString title, english, japanese, evolutions, type, height, weight, description;
+    Drawing drawing;
 };
 
 struct Badge {
@@ -39,11 +46,13 @@ struct Badge {
     QString rowText, english, leader, place, glimlings, shape, colour;
     bool female = false; // the leader's gender and age (young, adult, old) shape the portrait
     QString age;
+    Drawing leaderDrawing, emblemDrawing;
 };
 
 struct Ball {
     int row = 0;
     QString rowText, english, category, description, pattern, colour;
+    Drawing drawing;
 };
 
 struct World {
@@ -58,8 +67,9 @@ struct World {
 inline constexpr int kCreatures = 251;
 inline constexpr int kFirstRegion = 151;
 
-// Reads content/ (creatures/*.txt, drawing/*.txt, regions.txt, lists.txt, badges.txt, balls.txt, help.txt,
-// about.txt); each fault goes to `errors` naming its file and item.
+// Reads content/ (creatures/*.txt, builds/*.txt, regions.txt, lists.txt, badges.txt, balls.txt,
+// help.txt, about.txt, and every drawing of pictures/); each fault goes to `errors` naming its
+// file and item.
 World loadWorld(const QString &contentDir, QStringList *errors);
 
 // Checks that need the whole world: unique names, chains that agree both ways, and the section
@@ -86,8 +96,24 @@ struct Pack {
 // ppd/001@2x.glm beside it, twice as wide and twice as high.
 inline const QString kDenseSuffix = QStringLiteral("@2x");
 
-// What the picture generator is given for a creature.
+// What the cry's synthesis is given for a creature.
 art::CreatureLook lookOf(const Creature &c);
+
+// Two unrelated creatures (not of one chain) whose pictures are closer than a limit, by
+// art::likenessDistance of their pictures at 1x; `first` < `second` are their numbers.
+struct Lookalike {
+    double distance = 0;
+    int first = 0, second = 0;
+};
+// Every such pair closer than `below`, closest first. `pictures` holds the creatures' pictures
+// in the order of `creatures`; a null picture (one that failed) is passed over.
+QList<Lookalike> lookalikes(const QList<Creature> &creatures, const QList<QImage> &pictures,
+                            double below);
+// How close two unrelated creatures' pictures may come (see its definition for how it was set).
+extern const double kLookalikeDistance;
+// Reports every pair of lookalikes closer than kLookalikeDistance.
+void checkLikeness(const QList<Creature> &creatures, const QList<QImage> &pictures,
+                   QStringList *errors);
 
 // Every file of the data folder, in memory. Text is Windows-1251 with CR LF.
 Pack planPack(const World &world, QStringList *errors);
