@@ -1,6 +1,6 @@
 #pragma once
-// Shared helpers of the art library: a stable hash and random stream, the colour words, the
-// creature types, path builders and the shaded fill used by every picture.
+// Shared helpers of the art library: a stable hash and random stream, colour arithmetic, the
+// creature types, and the few painting pieces the window's fixed pictures use.
 
 #include <QByteArray>
 #include <QColor>
@@ -41,18 +41,9 @@ private:
     std::uint64_t state_;
 };
 
-// The twelve colour words of the content, plus a few metals for badges and balls.
-QColor colourWord(const QString &word, bool *known = nullptr);
 QColor mix(const QColor &a, const QColor &b, double t);
 QColor lighten(const QColor &c, double amount); // towards white, 0..1
 QColor darken(const QColor &c, double amount);  // towards black, 0..1
-QColor outlineOf(const QColor &fill);
-QColor withAlpha(const QColor &c, int alpha);
-// A band of `colour` across from `left` to `right`, clear at both ends and at `alpha` from
-// `inset` (a fraction of the width) in from each: water, sand or air that fades out at the
-// sides of the frame instead of ending in walls.
-QLinearGradient fadingAcross(double left, double right, const QColor &colour, int alpha,
-                             double inset);
 QColor jitterHue(const QColor &c, double degrees, double valueShift);
 bool isVeryLight(const QColor &c);
 bool isVeryDark(const QColor &c);
@@ -75,40 +66,20 @@ enum class Kind {
     Sand
 };
 Kind kindOf(const QString &typeWord);
-QColor kindAccent(Kind kind);
-QColor kindAccent2(Kind kind);
 
 // Images and painting.
 QImage blankImage(int width, int height, const QColor &background);
 QPen roundPen(const QColor &colour, double width);
-void fillShaded(QPainter &p, const QPainterPath &path, const QColor &base, const QColor &outline,
-                double penWidth, double lightX = 0.35, double lightY = 0.28);
 void fillFlat(QPainter &p, const QPainterPath &path, const QColor &fill, const QColor &outline,
               double penWidth);
-// Draws a stroke as a tube: an outline-coloured wide stroke under a fill-coloured one.
-void tube(QPainter &p, const QPainterPath &centre, const QColor &fill, const QColor &outline,
-          double width, double penWidth);
 void highlight(QPainter &p, const QPointF &centre, double rx, double ry, int alpha = 150);
 
-// Paths.
-QPainterPath smoothClosed(const QVector<QPointF> &points, double tension = 0.5);
-QPainterPath smoothOpen(const QVector<QPointF> &points, double tension = 0.5);
 QPainterPath ellipsePath(const QPointF &centre, double rx, double ry, double rotationDeg = 0.0);
-QPainterPath superEllipse(const QPointF &centre, double rx, double ry, double exponent,
-                          int steps = 64);
 QPainterPath starPath(const QPointF &centre, double outer, double inner, int points,
                       double rotationDeg = -90.0);
-QPainterPath flamePath(const QPointF &base, double width, double height, double lean = 0.0);
 // A four-pointed sparkle: points `radius` above and below the centre and `halfWidth` to each
 // side, its sides curved in through the centre.
 QPainterPath sparklePath(const QPointF &centre, double radius, double halfWidth);
-// An open wavy line from (left, y) to (right, y): `waves` arcs, bulging up and down in turn by
-// `amplitude`.
-QPainterPath wavyLine(double left, double right, double y, int waves, double amplitude);
-QPainterPath dropPath(const QPointF &centre, double radius);
-QPainterPath leafPath(const QPointF &base, double length, double width, double angleDeg);
-QPainterPath cloudPath(const QPointF &centre, double width, double height);
-QPainterPath boltPath(const QPointF &centre, double size, double angleDeg = 0.0);
 QPainterPath polygonPath(const QVector<QPointF> &points);
 // The point at distance r from c in direction angleDeg (screen degrees: 0 right, 90 down).
 QPointF polar(const QPointF &c, double r, double angleDeg);

@@ -262,12 +262,16 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             continue;
         }
         require(b, regionFields, errors);
-        world.regions[i] = {b.value("title"),      b.value("english"),    b.value("japanese"),
-                            b.value("evolutions"), b.value("type"),       b.value("height"),
-                            b.value("weight"),     b.value("description")};
-        world.regions[i].drawing =
-                readDrawing(contentDir, QStringLiteral("sections/%1.svg").arg(b.header),
-                            kPictureCanvas, errors);
+        world.regions[i] = {b.value("title"),
+                            b.value("english"),
+                            b.value("japanese"),
+                            b.value("evolutions"),
+                            b.value("type"),
+                            b.value("height"),
+                            b.value("weight"),
+                            b.value("description"),
+                            readDrawing(contentDir, QStringLiteral("sections/%1.svg").arg(b.header),
+                                        kPictureCanvas, errors)};
         regionsSeen |= 1 << i;
     }
     refuseStrays(contentDir, QStringLiteral("sections"),
