@@ -154,9 +154,12 @@ double stepEnergy(const QImage &image, bool withinBlocks)
 // spreads there from the steps of `one` (a smooth enlargement about a quarter of their energy,
 // a blocky one nothing). A fresh drawing puts there, at full strength, the edges that happen to
 // cross a logical pixel. Measured on the shipped pictures, the energy inside the 2 x 2 blocks
-// over the energy of all steps of `one` is 0.48 to 1.7 for the drawings at scale 2 (least for
-// the portraits, whose long straight edges lie on whole logical pixels), 0.16 to 0.30 for
-// their smooth enlargements and 0 for their blocky ones: the limit is 0.4.
+// over the energy of all steps of `one` is 0.46 to 1.7 for the drawings at scale 2, 0.22 to 0.29
+// for their smooth enlargements and 0 for their blocky ones. A drawing whose long edges lie on
+// whole logical pixels (a timber frame of straight beams) has little of that detail, 0.17 for
+// the one shipped, but it still stands apart from the smooth enlargement of `one` by more than 2
+// levels, where an enlargement stands at none: below 0.1 is an enlargement, and so is anything
+// below 0.4 that is within a level of the smooth enlargement.
 QString siblingFault(const QImage &one, const QImage &two, bool likeness = true)
 {
     if (two.size() != one.size() * 2)
@@ -182,8 +185,21 @@ QString siblingFault(const QImage &one, const QImage &two, bool likeness = true)
             return QStringLiteral("another picture (%1 levels apart)").arg(apart, 0, 'f', 1);
     }
     const double own = stepEnergy(b, true) / std::max(1.0, stepEnergy(a, false));
-    if (own < 0.4)
-        return QStringLiteral("an enlargement (own detail %1)").arg(own, 0, 'f', 2);
+    const QImage smooth = a.scaled(b.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double off = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(smooth.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            off += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                    + std::abs(qBlue(p[x]) - qBlue(q[x]));
+    }
+    off /= 3.0 * b.width() * b.height();
+    if (own < 0.1 || (own < 0.4 && off < 1.0))
+        return QStringLiteral("an enlargement (own detail %1, %2 levels from a smooth "
+                              "enlargement)")
+                .arg(own, 0, 'f', 2)
+                .arg(off, 0, 'f', 2);
     return {};
 }
 
