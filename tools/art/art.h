@@ -72,10 +72,7 @@ QImage badgePicture(int number, const QString &shape, const QString &colour, qre
 // `scale` device pixels per logical pixel.
 QImage ballPicture(int number, const QString &pattern, const QString &colour, qreal scale = 1.0);
 
-// A creature's cry as a complete RIFF/WAVE file: PCM, 16-bit, mono, 22050 Hz, under 2 seconds,
-// all cries equally loud. What the description says of the voice (a song, a trill, a roar...)
-// sets the cry's length and character.
-QByteArray creatureCry(const CreatureLook &look, const QString &description);
+// Creature cries are made from their voice descriptions: see voice.h.
 
 // A plain sine tone as a WAV file (used by tests of real playback).
 QByteArray toneWav(double frequencyHz, int milliseconds, int sampleRate = 22050);

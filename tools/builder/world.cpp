@@ -194,7 +194,9 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             // The old picture build gave way to the drawing blocks; it is passed over if present.
             Block fields = b;
             fields.fields.removeIf([](const auto &f) { return f.first == QLatin1String("body"); });
-            require(fields, creatureFields, errors);
+            // A creature with a cry describes its voice beside its text; a silent one has none.
+            const bool cries = b.value("cry") == QLatin1String("yes");
+            require(fields, cries ? creatureFields + art::voiceFields() : creatureFields, errors);
             oneOf(b, "colour", kColours, errors);
             oneOf(b, "cry", {"yes", "no"}, errors);
             for (const QString &t : b.value("type").split(QStringLiteral(" / "))) {
@@ -220,7 +222,18 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             c.weight = b.value("weight");
             c.description = b.value("description");
             c.colour = b.value("colour");
-            c.cry = b.value("cry") == QLatin1String("yes");
+            c.cry = cries;
+            if (cries
+                && std::all_of(art::voiceFields().cbegin(), art::voiceFields().cend(),
+                               [&](const QString &f) { return b.has(f); })) {
+                QHash<QString, QString> voice;
+                for (const QString &f : art::voiceFields())
+                    voice.insert(f, b.value(f));
+                QStringList problems;
+                c.voice = art::voiceFromFields(voice, &problems);
+                for (const QString &p : problems)
+                    errors->append(QStringLiteral("%1: %2").arg(b.where(), p));
+            }
             byNumber.insert(n, c);
         }
     }
@@ -740,8 +753,12 @@ Pack planPack(const World &world, QStringList *errors)
         const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
         picture(QStringLiteral("ppd/") + key,
                 [&](qreal scale) { return art::creaturePicture(lookOf(c), scale); });
-        if (c.cry)
-            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c), c.description));
+        if (c.cry) {
+            const QByteArray cry = art::voiceCry(c.voice, {c.number, c.name, c.height.toInt()});
+            for (const QString &fault : art::cryFaults(art::measureCry(cry)))
+                errors->append(QStringLiteral("dns/%1.glm (%2): %3").arg(key, c.name, fault));
+            add(QStringLiteral("dns/%1.glm").arg(key), cry);
+        }
     }
     for (int region = 1; region <= 2; ++region)
         picture(QStringLiteral("ppd/r%1").arg(region),

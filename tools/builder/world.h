@@ -3,6 +3,7 @@
 // show, and planned into the files of the data folder.
 
 #include "art.h"
+#include "voice.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,6 +27,7 @@ struct Creature {
     int number = 0;
     QString name, english, japanese, evolutions, type, height, weight, description, colour;
     bool cry = false;
+    art::Voice voice; // what the cry is made of, when there is one
     QString where;
     Drawing drawing;
 };
