@@ -6,7 +6,7 @@ run() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(
     cmake g++ make
     qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev zlib1g-dev libfontconfig-dev
-    libdeflate-dev pkg-config
+    libdeflate-dev pkg-config libebur128-dev
     # The builder renders the world's SVG drawings with librsvg.
     librsvg2-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core

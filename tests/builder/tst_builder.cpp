@@ -8,6 +8,7 @@
 
 #include "art.h"
 #include "svg.h"
+#include "voice.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -62,14 +63,16 @@ QString creatureBlock(int number, const QString &name, const Fields &change = {}
                   {"weight", "6,5"},
                   {"description", "Живёт в тестовом лесу."},
                   {"colour", "green"},
-                  {"cry", "yes"}},
+                  {"cry", "yes"},
+                  {"voice", "throat"},
+                  {"pitch", "300"},
+                  {"contour", "fall"},
+                  {"length", "0,8"},
+                  {"rhythm", "2"},
+                  {"rough", "0,2"},
+                  {"breath", "0,1"},
+                  {"ring", "0"}},
                  change);
-}
-
-// A build block; `change` replaces or removes ("-") its plan.
-QString buildBlock(int number, const Fields &change = {})
-{
-    return block(number, {{"plan", "quadruped"}}, change);
 }
 
 // A drawing of the house: a 220 x 230 canvas with `body` inside.
@@ -258,53 +261,97 @@ QVector<double> samplesOf(const QByteArray &wav)
     return out;
 }
 
-// Loudness as the program's cries are levelled: K-weighted (a +4 dB shelf at 1.68 kHz, a
-// high-pass at 38 Hz), then the RMS of the 20 ms blocks within 20 dB of the loudest, in dB.
-double voicedLoudnessDb(const QVector<double> &samples, int rate)
+// A 16-bit wave of `samples` (-1..1) at the cries' rate, with `channels` interleaved.
+QByteArray waveOf(const QVector<double> &samples, int channels = 1)
 {
-    struct Section {
-        double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-        double step(double x)
-        {
-            const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-            x2 = x1;
-            x1 = x;
-            y2 = y1;
-            y1 = y;
-            return y;
-        }
-    };
-    const double pi = 3.14159265358979323846;
-    const double A = std::pow(10.0, 4.0 / 40), ws = 2 * pi * 1681.97 / rate;
-    const double cs = std::cos(ws), ss = 2 * std::sqrt(A) * std::sin(ws) / (2 * 0.7071);
-    const double s0 = (A + 1) - (A - 1) * cs + ss;
-    Section shelf{A * ((A + 1) + (A - 1) * cs + ss) / s0, -2 * A * ((A - 1) + (A + 1) * cs) / s0,
-                  A * ((A + 1) + (A - 1) * cs - ss) / s0, 2 * ((A - 1) - (A + 1) * cs) / s0,
-                  ((A + 1) - (A - 1) * cs - ss) / s0};
-    const double wh = 2 * pi * 38.14 / rate, ch = std::cos(wh), ah = std::sin(wh) / (2 * 0.5);
-    Section cut{(1 + ch) / 2 / (1 + ah), -(1 + ch) / (1 + ah), (1 + ch) / 2 / (1 + ah),
-                -2 * ch / (1 + ah), (1 - ah) / (1 + ah)};
-    const int block = rate / 50;
-    QVector<double> energy;
-    double e = 0;
-    for (int i = 0; i < samples.size(); ++i) {
-        const double k = cut.step(shelf.step(samples[i]));
-        e += k * k;
-        if ((i + 1) % block == 0) {
-            energy.append(e / block);
-            e = 0;
+    QByteArray data;
+    for (double v : samples) {
+        const qint16 s = qint16(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
+        for (int c = 0; c < channels; ++c)
+            data.append(reinterpret_cast<const char *>(&s), 2);
+    }
+    QByteArray wav("RIFF....WAVEfmt ");
+    const auto put32 = [&](quint32 v) { wav.append(reinterpret_cast<const char *>(&v), 4); };
+    const auto put16 = [&](quint16 v) { wav.append(reinterpret_cast<const char *>(&v), 2); };
+    put32(16);
+    put16(1);
+    put16(quint16(channels));
+    put32(art::kCryRate);
+    put32(quint32(art::kCryRate * 2 * channels));
+    put16(quint16(2 * channels));
+    put16(16);
+    wav.append("data");
+    put32(quint32(data.size()));
+    wav.append(data);
+    qToLittleEndian<quint32>(quint32(wav.size() - 8), wav.data() + 4);
+    return wav;
+}
+
+// The rate of the first peak of the normalised autocorrelation that comes within 10 % of the
+// highest one, between `highest` and `lowest` hertz: the strongest repetition, not a multiple
+// of its period.
+double periodicityHz(const QVector<double> &x, int rate, double lowest, double highest)
+{
+    const int from = int(rate / highest), to = std::min(int(rate / lowest), int(x.size()) / 2);
+    QVector<double> r(to + 1, 0.0);
+    double zero = 0;
+    for (double v : x)
+        zero += v * v;
+    for (int lag = 1; lag <= to; ++lag) {
+        double sum = 0;
+        for (int i = 0; i + lag < x.size(); ++i)
+            sum += x[i] * x[i + lag];
+        r[lag] = sum / zero;
+    }
+    // Past the first fall below zero, so that the likeness of neighbouring samples does not
+    // count as a period.
+    int first = 1;
+    while (first < to && r[first] > 0)
+        ++first;
+    first = std::max(first, from);
+    double best = 0;
+    for (int lag = first; lag <= to; ++lag)
+        best = std::max(best, r[lag]);
+    for (int lag = first + 1; lag < to; ++lag) {
+        if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1])
+            return double(rate) / lag;
+    }
+    return 0;
+}
+
+// The pitch of a cry: the periodicity of its loudest tenth of a second.
+double fundamentalOf(const QVector<double> &x, int rate)
+{
+    const int window = rate / 10;
+    int at = 0;
+    double loudest = -1;
+    for (int start = 0; start + window <= x.size(); start += window / 4) {
+        double e = 0;
+        for (int i = start; i < start + window; ++i)
+            e += x[i] * x[i];
+        if (e > loudest) {
+            loudest = e;
+            at = start;
         }
     }
-    const double loudest = *std::max_element(energy.begin(), energy.end());
-    double sum = 0;
-    int count = 0;
-    for (double b : energy) {
-        if (b >= loudest / 100) {
-            sum += b;
-            ++count;
-        }
+    return periodicityHz(x.mid(at, window), rate, 35, 6000);
+}
+
+// How many times a second the cry's level beats: the periodicity of its envelope (the
+// rectified signal smoothed over a millisecond), with its mean taken away.
+double pulsesOf(const QVector<double> &x, int rate)
+{
+    QVector<double> env;
+    double e = 0, mean = 0;
+    for (double v : x) {
+        e += (std::abs(v) - e) * (1000.0 / rate);
+        env.append(e);
+        mean += e;
     }
-    return 10 * std::log10(sum / count);
+    mean /= env.size();
+    for (double &v : env)
+        v -= mean;
+    return periodicityHz(env, rate, 4, 250);
 }
 
 } // namespace
@@ -333,9 +380,11 @@ private slots:
     void regionFiguresAreMedians();
     void leaderFields_data();
     void leaderFields();
-    void criesAreEquallyLoud();
-    void cryFollowsTheText_data();
-    void cryFollowsTheText();
+    void cryMeasures_data();
+    void cryMeasures();
+    void cryFollowsItsVoice_data();
+    void cryFollowsItsVoice();
+    void shippedVoicesFollowTheirTexts();
 };
 
 void TestBuilder::blockFormat_data()
@@ -375,57 +424,66 @@ void TestBuilder::blockFormat()
 void TestBuilder::refusals_data()
 {
     QTest::addColumn<QString>("creatures");
-    QTest::addColumn<QString>("builds");
     QTest::addColumn<QString>("error");
-    const QString drawn = buildBlock(1) + buildBlock(2);
-    QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}}) << drawn
+    QTest::newRow("katakana") << creatureBlock(1, "Тест", {{"japanese", "ピカ"}})
                               << "cannot be written in Windows-1251";
     QTest::newRow("emoji") << creatureBlock(1, "Тест", {{"description", "Милый 🙂"}})
-                           << drawn << "cannot be written in Windows-1251";
+                           << "cannot be written in Windows-1251";
     QTest::newRow("missing field")
-            << creatureBlock(1, "Тест", {{"type", "-"}}) << drawn << "missing field \"type\"";
-    QTest::newRow("unknown type") << creatureBlock(1, "Тест", {{"type", "Космический"}}) << drawn
+            << creatureBlock(1, "Тест", {{"type", "-"}}) << "missing field \"type\"";
+    QTest::newRow("unknown type") << creatureBlock(1, "Тест", {{"type", "Космический"}})
                                   << "not a known type";
     QTest::newRow("weight with a point")
-            << creatureBlock(1, "Тест", {{"weight", "6.5"}}) << drawn << "decimal comma";
+            << creatureBlock(1, "Тест", {{"weight", "6.5"}}) << "decimal comma";
     QTest::newRow("duplicate name")
-            << creatureBlock(1, "Тест") + creatureBlock(2, "Тест") << drawn << "is also used by";
+            << creatureBlock(1, "Тест") + creatureBlock(2, "Тест") << "is also used by";
     QTest::newRow("duplicate number")
-            << creatureBlock(1, "Один") + creatureBlock(1, "Два") << drawn << "given twice";
+            << creatureBlock(1, "Один") + creatureBlock(1, "Два") << "given twice";
     QTest::newRow("chain naming no creature")
-            << creatureBlock(1, "Тест", {{"evolutions", "Тест > Никто"}}) << drawn
-            << "which is no creature";
-    QTest::newRow("missing creatures")
-            << creatureBlock(1, "Тест") << drawn << "no creature numbered 002";
+            << creatureBlock(1, "Тест", {{"evolutions", "Тест > Никто"}}) << "which is no creature";
+    QTest::newRow("missing creatures") << creatureBlock(1, "Тест") << "no creature numbered 002";
 
-    // The build blocks the cries are voiced for.
-    const QString one = creatureBlock(1, "Тест");
-    QTest::newRow("no build block") << one << buildBlock(2) << "no build block for creature 001";
-    QTest::newRow("build without a plan")
-            << one << buildBlock(1, {{"plan", "-"}}) << "missing field \"plan\"";
-    QTest::newRow("unknown plan") << one << buildBlock(1, {{"plan", "dragon"}})
-                                  << "\"dragon\" is not a known plan";
-    QTest::newRow("build block twice")
-            << one << buildBlock(1) + buildBlock(1) << "number 001 is given twice";
+    // The voice beside the text.
+    const Fields silent = {{"cry", "no"},    {"voice", "-"},  {"pitch", "-"},
+                           {"contour", "-"}, {"length", "-"}, {"rhythm", "-"},
+                           {"rough", "-"},   {"breath", "-"}, {"ring", "-"}};
+    Fields silentWithVoice = silent;
+    silentWithVoice.removeIf([](const auto &f) { return f.first == QLatin1String("voice"); });
+    QTest::newRow("a cry without its voice")
+            << creatureBlock(1, "Тест", {{"ring", "-"}}) << "missing field \"ring\"";
+    QTest::newRow("a silent creature with a voice")
+            << creatureBlock(1, "Тест", silentWithVoice) << "unknown field \"voice\"";
+    QTest::newRow("unknown source")
+            << creatureBlock(1, "Тест", {{"voice", "horn"}}) << "voice: \"horn\" is not throat";
+    QTest::newRow("pitch out of hearing")
+            << creatureBlock(1, "Тест", {{"pitch", "20"}}) << "pitch: \"20\"";
+    QTest::newRow("unknown contour")
+            << creatureBlock(1, "Тест", {{"contour", "wobble"}}) << "contour: \"wobble\"";
+    QTest::newRow("cry of two seconds")
+            << creatureBlock(1, "Тест", {{"length", "2,0"}}) << "length: \"2,0\"";
+    QTest::newRow("length with a point")
+            << creatureBlock(1, "Тест", {{"length", "0.8"}}) << "length: \"0.8\"";
+    QTest::newRow("pulses before calls")
+            << creatureBlock(1, "Тест", {{"rhythm", "30/s, 2"}}) << "rhythm: \"30/s, 2\"";
+    QTest::newRow("no calls") << creatureBlock(1, "Тест", {{"rhythm", "0"}}) << "rhythm: \"0\"";
+    QTest::newRow("roughness over one")
+            << creatureBlock(1, "Тест", {{"rough", "1,5"}}) << "rough: \"1,5\"";
 }
 
 void TestBuilder::refusals()
 {
     QFETCH(QString, creatures);
-    QFETCH(QString, builds);
     QFETCH(QString, error);
-    // The shipped content with the creature and build files replaced by the case.
+    // The shipped content with the creature files replaced by the case.
     QTemporaryDir dir;
     const QString content = dir.path();
     for (const QString &f : QDir(shippedContent()).entryList(QDir::Files))
         QFile::copy(shippedContent() + '/' + f, content + '/' + f);
-    for (const auto &[folder, text] : {std::pair{QStringLiteral("creatures"), creatures},
-                                       std::pair{QStringLiteral("builds"), builds}}) {
-        QDir(content).mkdir(folder);
-        QFile file(content + '/' + folder + "/case.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-    }
+    QDir(content).mkdir(QStringLiteral("creatures"));
+    QFile file(content + "/creatures/case.txt");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(creatures.toUtf8());
+    file.close();
     QStringList errors;
     const World world = loadWorld(content, &errors);
     checkWorld(world, &errors);
@@ -988,75 +1046,150 @@ void TestBuilder::leaderFields()
              qPrintable(errors.join('\n')));
 }
 
-void TestBuilder::criesAreEquallyLoud()
+void TestBuilder::cryMeasures_data()
 {
-    // Every cry the pack ships: read as the sound button reads it, under two seconds, at -20 dB
-    // by the loudness measure within a decibel, and no peak above -1 dBFS.
+    // Waves made by hand, levelled to the target, then spoilt one way each.
+    QTest::addColumn<QByteArray>("wav");
+    QTest::addColumn<QString>("fault"); // empty: meets every measure
+    const auto tone = [](double seconds, double hz) {
+        QVector<double> x;
+        const int n = int(seconds * art::kCryRate);
+        for (int i = 0; i < n; ++i) {
+            const double fade = std::min({1.0, i / 200.0, (n - 1 - i) / 200.0});
+            x.append(0.3 * fade * std::sin(2 * M_PI * hz * i / art::kCryRate));
+        }
+        return x;
+    };
+    const auto levelled = [](QVector<double> x) {
+        const double loudness = art::measureCry(waveOf(x)).loudness;
+        for (double &v : x)
+            v *= std::pow(10.0, (art::kCryLoudness - loudness) / 20);
+        return x;
+    };
+    const QVector<double> good = levelled(tone(1.0, 440));
+    QTest::newRow("levelled tone") << waveOf(good) << "";
+    QVector<double> quiet = good;
+    for (double &v : quiet)
+        v *= 0.5;
+    QTest::newRow("6 dB too quiet") << waveOf(quiet) << "loudness -26.0 LUFS";
+    QVector<double> spike = good;
+    spike[11025] = 0.99;
+    QTest::newRow("one sample near full scale") << waveOf(spike) << "true peak";
+    QVector<double> step = good;
+    step.last() = 0.2;
+    QTest::newRow("cut off at the end") << waveOf(step) << "ends with a step";
+    QVector<double> offset = good;
+    for (int i = 200; i < offset.size() - 200; ++i)
+        offset[i] += 0.01;
+    QTest::newRow("offset") << waveOf(offset) << "offset";
+    QTest::newRow("two seconds") << waveOf(levelled(tone(2.0, 440))) << "lasts 2.00 s";
+    QTest::newRow("shorter than a loudness block") << waveOf(tone(0.3, 440)) << "lasts 0.30 s";
+    QTest::newRow("stereo") << waveOf(good, 2) << "not 16-bit mono";
+}
+
+void TestBuilder::cryMeasures()
+{
+    QFETCH(QByteArray, wav);
+    QFETCH(QString, fault);
+    const QStringList faults = art::cryFaults(art::measureCry(wav));
+    if (fault.isEmpty())
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    else
+        QVERIFY2(anyContains(faults, fault), qPrintable(faults.join('\n')));
+}
+
+void TestBuilder::cryFollowsItsVoice_data()
+{
+    // Voices as a record gives them; what the cry must then sound like.
+    QTest::addColumn<QStringList>("fields"); // voice, pitch, contour, length, rhythm, rough,
+                                             // breath, ring
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("lowest"); // Hz, of the fundamental; 0: not measured
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("pulses"); // a second; 0: not measured
+    const auto voice = [](const char *line) { return QString::fromUtf8(line).split('|'); };
+    QTest::newRow("a long low moo")
+            << voice("throat|85|fall|1,8|1|0,15|0,2|0") << 160 << 60.0 << 110.0 << 0.0;
+    QTest::newRow("a boom from a great fish")
+            << voice("throat|58|arch|1,9|1|0,2|0,3|0") << 420 << 45.0 << 80.0 << 0.0;
+    QTest::newRow("a larva's thin squeak")
+            << voice("throat|2400|arch|0,5|2|0|0,1|0") << 9 << 2000.0 << 3400.0 << 0.0;
+    QTest::newRow("a lark's whistle")
+            << voice("beak|3300|level|0,9|1|0|0|0") << 19 << 2900.0 << 3700.0 << 0.0;
+    QTest::newRow("a wasp's bass hum")
+            << voice("wings|110|level|1,5|1|0,2|0,2|0") << 40 << 95.0 << 125.0 << 0.0;
+    QTest::newRow("a churr like a spinning wheel")
+            << voice("beak|600|level|1,9|1, 35/s|0,2|0,2|0") << 32 << 0.0 << 0.0 << 35.0;
+    QTest::newRow("a cricket's trill")
+            << voice("shell|1600|level|1,6|1, 60/s|0,05|0|0,3") << 22 << 0.0 << 0.0 << 60.0;
+    QTest::newRow("glass bells") << voice("beak|1600|song|1,6|6|0|0|0,9") << 140 << 0.0 << 0.0
+                                 << 0.0;
+    QTest::newRow("grinding stone")
+            << voice("stone|70|level|1,6|1|0,8|0,3|0") << 180 << 0.0 << 0.0 << 0.0;
+}
+
+void TestBuilder::cryFollowsItsVoice()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(int, height);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(double, pulses);
+    QHash<QString, QString> given;
+    for (int i = 0; i < art::voiceFields().size(); ++i)
+        given.insert(art::voiceFields().at(i), fields.at(i));
+    QStringList problems;
+    const art::Voice voice = art::voiceFromFields(given, &problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // Several owners, so that one lucky draw of the small variations does not pass for the rule.
+    for (int n = 1; n <= 3; ++n) {
+        const QByteArray wav = art::voiceCry(voice, {n, QStringLiteral("Тестёныш"), height});
+        const art::CryMeasure m = art::measureCry(wav);
+        QVERIFY2(art::cryFaults(m).isEmpty(), qPrintable(art::cryFaults(m).join('\n')));
+        QCOMPARE(std::lround(m.seconds * 100), std::lround(voice.seconds * 100));
+        const QVector<double> x = samplesOf(wav);
+        if (lowest > 0) {
+            const double f = fundamentalOf(x, art::kCryRate);
+            QVERIFY2(f >= lowest && f <= highest, qPrintable(QString::number(f)));
+        }
+        if (pulses > 0) {
+            const double rate = pulsesOf(x, art::kCryRate);
+            QVERIFY2(std::abs(rate - pulses) <= pulses * 0.1, qPrintable(QString::number(rate)));
+        }
+    }
+}
+
+void TestBuilder::shippedVoicesFollowTheirTexts()
+{
+    // A record that calls the voice low, booming, bass or mooing has a fundamental under
+    // 200 Hz; one that calls it a squeak, one above 1 kHz.
     QStringList errors;
     const World world = loadWorld(shippedContent(), &errors);
-    const Pack pack = planPack(world, &errors);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    static const QRegularExpression low(
+            QStringLiteral("низк\\w*\\s+(рёв|стон|скрежет|звук|песн|гул|«бу)|гудит низко|"
+                           "гулк\\w*\\s+рёв|басовит|мыч"),
+            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression squeak(QStringLiteral("пищ|писк"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
     QStringList faults;
+    int lowCount = 0;
     for (const Creature &c : world.creatures) {
-        const PackFile *cry =
-                pack.find(QStringLiteral("dns/%1.glm").arg(c.number, 3, 10, QLatin1Char('0')));
-        if (!cry)
+        if (!c.cry)
             continue;
-        const glim::WavInfo wav = glim::parseWav(cry->bytes);
-        if (!wav.ok() || wav.channels != 1 || wav.sample != glim::WavInfo::Sample::Int16) {
-            faults << c.name + ": " + wav.error;
-            continue;
+        const QString text = c.description.toLower();
+        if (text.contains(low)) {
+            ++lowCount;
+            if (c.voice.pitchHz >= 200)
+                faults << QStringLiteral("%1: low in words, %2 Hz")
+                                  .arg(c.name)
+                                  .arg(c.voice.pitchHz);
         }
-        const QVector<double> samples = samplesOf(cry->bytes);
-        const double seconds = double(samples.size()) / wav.sampleRate;
-        const double loudness = voicedLoudnessDb(samples, wav.sampleRate);
-        double peak = 0;
-        for (double v : samples)
-            peak = std::max(peak, std::abs(v));
-        if (seconds <= 0.2 || seconds >= 2.0 || std::abs(loudness + 20.0) > 1.0
-            || peak > std::pow(10.0, -1.0 / 20))
-            faults << QStringLiteral("%1: %2 s, %3 dB, peak %4 dBFS")
-                              .arg(c.name)
-                              .arg(seconds, 0, 'f', 2)
-                              .arg(loudness, 0, 'f', 1)
-                              .arg(20 * std::log10(peak), 0, 'f', 1);
+        if (text.contains(squeak) && c.voice.pitchHz < 1000)
+            faults << QStringLiteral("%1: a squeak at %2 Hz").arg(c.name).arg(c.voice.pitchHz);
     }
+    QVERIFY(lowCount >= 5);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-}
-
-void TestBuilder::cryFollowsTheText_data()
-{
-    // The same small creature, told about in different words.
-    QTest::addColumn<QString>("description");
-    QTest::addColumn<double>("shortest"); // seconds
-    QTest::addColumn<double>("longest");
-    QTest::newRow("a song") << "По вечерам он долго поёт, и песня слышна за рекой." << 1.2 << 2.0;
-    QTest::newRow("a drawn-out howl") << "Зимой он протяжно воет на луну." << 1.2 << 2.0;
-    QTest::newRow("a squeak") << "Испугавшись, он тонко пищит." << 0.2 << 0.9;
-    QTest::newRow("no word for the voice") << "Он живёт под корнями старых дубов." << 0.2 << 2.0;
-}
-
-void TestBuilder::cryFollowsTheText()
-{
-    QFETCH(QString, description);
-    QFETCH(double, shortest);
-    QFETCH(double, longest);
-    art::CreatureLook look;
-    look.number = 7;
-    look.name = QStringLiteral("Тестёныш");
-    look.type = QStringLiteral("Лесной");
-    look.heightCm = 40;
-    // Several creatures, so that one lucky draw of the rhythm does not pass for the rule.
-    for (int n = 1; n <= 6; ++n) {
-        look.number = n;
-        const QByteArray cry = art::creatureCry(look, description);
-        const glim::WavInfo wav = glim::parseWav(cry);
-        QVERIFY2(wav.ok(), qPrintable(wav.error));
-        const double seconds = double(wav.frames()) / wav.sampleRate;
-        QVERIFY2(seconds >= shortest && seconds < longest,
-                 qPrintable(QStringLiteral("%1: %2 s").arg(n).arg(seconds)));
-        QVERIFY(std::abs(voicedLoudnessDb(samplesOf(cry), wav.sampleRate) + 20.0) <= 1.0);
-    }
 }
 
 QTEST_MAIN(TestBuilder)

@@ -89,44 +89,6 @@ QStringList readPage(const QString &path, QStringList *errors)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-// The rough build each creature's cry is voiced for, from the `plan` of its block in
-// builds/*.txt (the pictures themselves are SVG drawings of their own).
-void readBuilds(const QString &contentDir, QHash<int, Creature> *byNumber, QStringList *errors)
-{
-    const QStringList files =
-            QDir(contentDir + QStringLiteral("/builds"))
-                    .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    static const QRegularExpression number(QStringLiteral("^\\d{3}$"));
-    QHash<int, QString> seen;
-    for (const QString &file : files) {
-        for (const Block &b : readBlocks(contentDir, QStringLiteral("builds/") + file, errors)) {
-            const int n = b.header.toInt();
-            if (!number.match(b.header).hasMatch() || n < 1 || n > kCreatures) {
-                errors->append(QStringLiteral("%1: a build block's header is a creature's "
-                                              "number, 001 to 251")
-                                       .arg(b.where()));
-                continue;
-            }
-            if (seen.contains(n)) {
-                errors->append(QStringLiteral("%1: number %2 is given twice (also %3)")
-                                       .arg(b.where(), b.header, seen.value(n)));
-                continue;
-            }
-            seen.insert(n, b.where());
-            require(b, {"plan"}, errors);
-            oneOf(b, "plan", art::bodyPlans(), errors);
-            if (auto it = byNumber->find(n); it != byNumber->end())
-                it->build = art::buildOfPlan(b.value("plan"));
-        }
-    }
-    for (auto it = byNumber->cbegin(); it != byNumber->cend(); ++it) {
-        if (!seen.contains(it.key()))
-            errors->append(QStringLiteral("builds: no build block for creature %1 (%2)")
-                                   .arg(it.key(), 3, 10, QLatin1Char('0'))
-                                   .arg(it->where));
-    }
-}
-
 // Larger than any drawing a person would write by hand: a file past it is not one.
 constexpr qint64 kLargestDrawing = 4 * 1024 * 1024;
 
@@ -202,7 +164,9 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             // The old picture build gave way to the drawings; it is passed over if present.
             Block fields = b;
             fields.fields.removeIf([](const auto &f) { return f.first == QLatin1String("body"); });
-            require(fields, creatureFields, errors);
+            // A creature with a cry describes its voice beside its text; a silent one has none.
+            const bool cries = b.value("cry") == QLatin1String("yes");
+            require(fields, cries ? creatureFields + art::voiceFields() : creatureFields, errors);
             oneOf(b, "colour", kColours, errors);
             oneOf(b, "cry", {"yes", "no"}, errors);
             for (const QString &t : b.value("type").split(QStringLiteral(" / "))) {
@@ -228,11 +192,21 @@ World loadWorld(const QString &contentDir, QStringList *errors)
             c.weight = b.value("weight");
             c.description = b.value("description");
             c.colour = b.value("colour");
-            c.cry = b.value("cry") == QLatin1String("yes");
+            c.cry = cries;
+            if (cries
+                && std::all_of(art::voiceFields().cbegin(), art::voiceFields().cend(),
+                               [&](const QString &f) { return b.has(f); })) {
+                QHash<QString, QString> voice;
+                for (const QString &f : art::voiceFields())
+                    voice.insert(f, b.value(f));
+                QStringList problems;
+                c.voice = art::voiceFromFields(voice, &problems);
+                for (const QString &p : problems)
+                    errors->append(QStringLiteral("%1: %2").arg(b.where(), p));
+            }
             byNumber.insert(n, c);
         }
     }
-    readBuilds(contentDir, &byNumber, errors);
     QStringList creatureFiles;
     for (int n = 1; n <= kCreatures; ++n) {
         const QString file = QStringLiteral("%1.svg").arg(n, 3, 10, QLatin1Char('0'));
@@ -674,18 +648,6 @@ QByteArray png(const QImage &image)
 
 } // namespace
 
-art::CreatureLook lookOf(const Creature &c)
-{
-    art::CreatureLook look;
-    look.number = c.number;
-    look.name = c.name;
-    look.type = c.type.section(QStringLiteral(" / "), 0, 0);
-    look.colour = c.colour;
-    look.heightCm = c.height.toInt();
-    look.body = c.build;
-    return look;
-}
-
 // How the limit was set, by looking at the pairs beside each other: the closest unrelated
 // pictures of the drawn set start at 0.094 (two hedgehogs of different make and colour, 066 and
 // 131), and the dozen closest pairs are all plainly different figures (a fish and a dragonfly at
@@ -836,8 +798,12 @@ Pack planPack(const World &world, QStringList *errors)
     for (const Creature &c : world.creatures) {
         const QString key = QStringLiteral("%1").arg(c.number, 3, 10, QLatin1Char('0'));
         creaturePictures.append(picture(QStringLiteral("ppd/") + key, c.drawing));
-        if (c.cry)
-            add(QStringLiteral("dns/%1.glm").arg(key), art::creatureCry(lookOf(c), c.description));
+        if (c.cry) {
+            const QByteArray cry = art::voiceCry(c.voice, {c.number, c.name, c.height.toInt()});
+            for (const QString &fault : art::cryFaults(art::measureCry(cry)))
+                errors->append(QStringLiteral("dns/%1.glm (%2): %3").arg(key, c.name, fault));
+            add(QStringLiteral("dns/%1.glm").arg(key), cry);
+        }
     }
     checkLikeness(world.creatures, creaturePictures, errors);
     for (int region = 1; region <= 2; ++region)

@@ -3,6 +3,7 @@
 // show, and planned into the files of the data folder.
 
 #include "art.h"
+#include "voice.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -31,9 +32,9 @@ struct Creature {
     int number = 0;
     QString name, english, japanese, evolutions, type, height, weight, description, colour;
     bool cry = false;
+    art::Voice voice; // what the cry is made of, when there is one
     QString where;
     Drawing drawing;
-    QString build; // the rough build the cry is voiced for (art::CreatureLook::body)
 };
 
 struct Region {
@@ -67,7 +68,7 @@ struct World {
 inline constexpr int kCreatures = 251;
 inline constexpr int kFirstRegion = 151;
 
-// Reads content/ (creatures/*.txt, builds/*.txt, regions.txt, lists.txt, badges.txt, balls.txt,
+// Reads content/ (creatures/*.txt, regions.txt, lists.txt, badges.txt, balls.txt,
 // help.txt, about.txt, and every drawing of pictures/); each fault goes to `errors` naming its
 // file and item.
 World loadWorld(const QString &contentDir, QStringList *errors);
@@ -95,9 +96,6 @@ struct Pack {
 // The name part that marks a picture's sibling drawn at twice the density: ppd/001.glm has
 // ppd/001@2x.glm beside it, twice as wide and twice as high.
 inline const QString kDenseSuffix = QStringLiteral("@2x");
-
-// What the cry's synthesis is given for a creature.
-art::CreatureLook lookOf(const Creature &c);
 
 // Two unrelated creatures (not of one chain) whose pictures are closer than a limit, by
 // art::likenessDistance of their pictures at 1x; `first` < `second` are their numbers.
