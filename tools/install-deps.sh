@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev zlib1g-dev libfontconfig-dev
     libdeflate-dev pkg-config
     fonts-liberation fonts-liberation2 fonts-dejavu-core
+    qt6-translations-l10n
 )
 for option in "$@"; do
     case $option in

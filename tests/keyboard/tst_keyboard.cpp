@@ -3,6 +3,7 @@
 // and the links, the scrollers by key and wheel, and copying the entry shown.
 
 #include "app/osnova.h"
+#include "app/qttranslations.h"
 #include "fixture.h"
 #include "testwindow.h"
 #include "ui/layout.h"
@@ -10,13 +11,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 using namespace glim;
@@ -111,6 +117,8 @@ private slots:
     void scrollByWheel_data();
     void scrollByWheel();
     void copyShownEntry();
+    void qtTextsInTheWindowsLanguage_data();
+    void qtTextsInTheWindowsLanguage();
 };
 
 void TestKeyboard::keysForButtons_data()
@@ -620,6 +628,36 @@ void TestKeyboard::copyShownEntry()
     w.get("cdWWW")->setFocus();
     w.type(QKeySequence::Copy);
     QCOMPARE(clipboard->text(), expected);
+}
+
+void TestKeyboard::qtTextsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("undo"); // the first entry of the text box's menu
+    QTest::newRow("no language: Russian") << QLocale::c() << "&Отменить действие";
+    QTest::newRow("English: English") << QLocale(QLocale::English) << "&Undo";
+    QTest::newRow("German: German") << QLocale(QLocale::German) << "&Rückgängig";
+    QTest::newRow("Latin, which Qt lacks: Russian")
+            << QLocale(QLocale::Latin) << "&Отменить действие";
+}
+
+void TestKeyboard::qtTextsInTheWindowsLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, undo);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                       + QStringLiteral("/qtbase_ru.qm")))
+        QSKIP("needs Qt's translations (qt6-translations-l10n)");
+    QVERIFY(installQtTranslations(*qApp, locale));
+    Window w;
+    QMenu *menu = w.get<QLineEdit>("txtFind")->createStandardContextMenu();
+    const QString first = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+    delete menu;
+    for (QTranslator *installed : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCOMPARE(first, undo);
 }
 
 QTEST_MAIN(TestKeyboard)
