@@ -1,6 +1,7 @@
 #include "app/osnova.h"
 #include "app/qttranslations.h"
 #include "core/background.h"
+#include "frame/windowframe.h"
 #include "platform/fontwarmup.h"
 #include "platform/qtplatform.h"
 #include "ui/fonts.h"
@@ -110,6 +111,7 @@ int main(int argc, char *argv[])
                              glim::Platform::Icon::Critical);
         return 1;
     }
+    window.keepWindowPlace(glim::WindowFrame::placeFile());
     window.show();
     const int code = app.exec();
     // The window has closed and its close handling has run; ending here rather than through

@@ -113,6 +113,11 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
 
 Osnova::~Osnova() = default;
 
+void Osnova::keepWindowPlace(const QString &file)
+{
+    m_frame->keepPlaceIn(file);
+}
+
 void Osnova::wire()
 {
     connect(m_c.GlimName, &ListBox::selectionHandling, this,
