@@ -10,6 +10,7 @@ packages=(
     # The builder renders the world's SVG drawings with librsvg.
     librsvg2-dev
     fonts-liberation fonts-liberation2 fonts-dejavu-core
+    qt6-translations-l10n
 )
 for option in "$@"; do
     case $option in

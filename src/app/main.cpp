@@ -1,5 +1,7 @@
 #include "app/osnova.h"
+#include "app/qttranslations.h"
 #include "core/background.h"
+#include "frame/windowframe.h"
 #include "platform/fontwarmup.h"
 #include "platform/qtplatform.h"
 #include "ui/fonts.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QResource>
 #include <QStyleFactory>
@@ -55,28 +58,35 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIM_VERSION));
 
     // Only --help and --version mean anything; every other argument is ignored, as it always
-    // was. Both answer without a display, so they are handled before the window system starts.
+    // was. Both answer without a display, so they are handled before the window system starts,
+    // in the window's language: the options' own texts are Qt's, translated when they are made.
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments.append(QString::fromLocal8Bit(argv[i]));
         QCommandLineParser parser;
-        parser.setApplicationDescription(QStringLiteral(
-                "A catalogue of the 251 glimlings of an invented world, in one window.\n"
-                "Reads everything it shows from the data folder beside the program."));
-        const QCommandLineOption help = parser.addHelpOption();
-        const QCommandLineOption version = parser.addVersionOption();
+        parser.addHelpOption();
+        parser.addVersionOption();
         parser.parse(arguments);
-        if (parser.isSet(help) || parser.isSet(version)) {
+        if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
             QCoreApplication app(argc, argv);
-            if (parser.isSet(version))
-                parser.showVersion();
-            parser.showHelp(0);
+            glim::installQtTranslations(app, QLocale());
+            QCommandLineParser answer;
+            answer.setApplicationDescription(QStringLiteral(
+                    "Справочник по 251 глимлингу вымышленного мира в одном окне.\n"
+                    "Всё, что он показывает, читается из папки data рядом с программой."));
+            answer.addHelpOption();
+            const QCommandLineOption version = answer.addVersionOption();
+            answer.parse(arguments);
+            if (answer.isSet(version))
+                answer.showVersion();
+            answer.showHelp(0);
         }
     }
 
     glim::FontWarmUp fonts;
     QApplication app(argc, argv);
+    glim::installQtTranslations(app, QLocale());
     fonts.wait();
     // The accessibility bridge comes up before any work goes to another thread: without a
     // session bus it starts one, by forking, and a child forked while another thread allocates
@@ -101,6 +111,7 @@ int main(int argc, char *argv[])
                              glim::Platform::Icon::Critical);
         return 1;
     }
+    window.keepWindowPlace(glim::WindowFrame::placeFile());
     window.show();
     const int code = app.exec();
     // The window has closed and its close handling has run; ending here rather than through

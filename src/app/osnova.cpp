@@ -113,6 +113,11 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
 
 Osnova::~Osnova() = default;
 
+void Osnova::keepWindowPlace(const QString &file)
+{
+    m_frame->keepPlaceIn(file);
+}
+
 void Osnova::wire()
 {
     connect(m_c.GlimName, &ListBox::selectionHandling, this,
@@ -215,9 +220,15 @@ QString Osnova::startUp()
 {
     // The settings: only an exact "True" on the second line puts the window on top; the frame
     // setting waits for the first activation. A copy installed read-only reads the user's own
-    // copy once Ok has written one.
-    const SettingsRead settings =
-            readSettings(settingsPlace(m_data.path(fixed(datafile::kSettings))).readPath());
+    // copy once Ok has written one. That copy is the user's, not the program's: one that cannot
+    // be read is reported and the data folder's settings are used; the next Ok writes it anew.
+    const SettingsPlace place = settingsPlace(m_data.path(fixed(datafile::kSettings)));
+    SettingsRead settings = readSettings(place.readPath());
+    if (!settings.error.isEmpty() && place.readPath() != place.dataFile) {
+        std::fprintf(stderr, "glimarium: %s; the settings of %s are used\n",
+                     qUtf8Printable(settings.error), qUtf8Printable(place.dataFile));
+        settings = readSettings(place.dataFile);
+    }
     if (!settings.error.isEmpty())
         return settings.error;
     m_frame->startUp(settings.frameSetting, settings.alwaysOnTop);

@@ -51,6 +51,8 @@ public:
     // The load step: settings, list, fixed pictures, intro, index. Returns the error that stops
     // start-up (it names the file and the fault), or an empty text.
     QString startUp();
+    // Where the window's place on the screen is kept between runs (see WindowFrame).
+    void keepWindowPlace(const QString &file);
 
     const CatalogueIndex &catalogueIndex() const { return m_index; }
     const EntryView &entryView() const { return *m_entry; }

@@ -45,6 +45,8 @@ void SearchView::onCdFind()
         m_c.pctKont->hide();
         lockButtons(m_c.cdFind);
         m_c.txtFind->setFocus();
+        // The kept text, selected: Enter searches it again, typing replaces it.
+        m_c.txtFind->selectAll();
     } else {
         m_c.cdFind->setText(kClosedCaption);
         m_c.pct6->hide();
@@ -52,6 +54,7 @@ void SearchView::onCdFind()
         hideCaptionBar();
         m_c.pctKont->show();
         unlockButtons();
+        giveFocusBack(m_c.cdFind);
     }
 }
 
@@ -113,6 +116,8 @@ void SearchView::backToCatalogue()
     m_c.pctFind->hide();
     hideCaptionBar();
     m_c.pctKont->show();
+    // The creature found is the list's row: the keys go on from there.
+    m_c.GlimName->setFocus(Qt::OtherFocusReason);
 }
 
 void SearchView::FindByName()

@@ -5,10 +5,16 @@
 #include "ui/layout.h"
 #include "ui/widgets.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWidget>
 #include <QtMath>
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 
 namespace glim {
 
@@ -47,7 +53,57 @@ QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight
 
 WindowFrame::WindowFrame(QWidget &window, Controls &controls, Platform &platform)
     : m_window(window), m_c(controls), m_platform(platform)
-{ }
+{
+    // The window's size is fixed: its frame offers no maximise button that could do nothing.
+    m_window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                            | Qt::WindowCloseButtonHint);
+}
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/place");
+
+bool keepsPlaces()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+QString WindowFrame::placeFile()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config.isEmpty() ? QString() : config + QStringLiteral("/glimarium/window.ini");
+}
+
+void WindowFrame::keepPlaceIn(const QString &file)
+{
+    m_placeFile = file;
+    if (file.isEmpty() || !keepsPlaces())
+        return;
+    const QVariant kept = QSettings(file, QSettings::IniFormat).value(kPlaceKey);
+    if (!kept.canConvert<QPoint>())
+        return;
+    const QPoint place = kept.toPoint();
+    // A place on a screen that has gone since, or a file edited by hand: the default place.
+    if (!QGuiApplication::screenAt(QRect(place, m_window.size()).center()))
+        return;
+    m_window.move(place);
+}
+
+void WindowFrame::keepPlace()
+{
+    const QString &file = m_placeFile;
+    if (file.isEmpty() || !keepsPlaces() || !m_window.isVisible())
+        return;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(kPlaceKey, m_window.pos());
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::fprintf(stderr, "glimarium: %s: the window's place cannot be kept\n",
+                     qUtf8Printable(file));
+}
 
 void WindowFrame::startUp(const QString &frameSetting, bool alwaysOnTop)
 {
@@ -142,6 +198,7 @@ void WindowFrame::onWindowMouseMove(Qt::MouseButtons buttons)
 
 void WindowFrame::onCdExit()
 {
+    keepPlace();
     m_platform.endProgram(0);
 }
 
@@ -149,6 +206,7 @@ void WindowFrame::onClose()
 {
     // The designed frame comes back on the hidden window, as the designed style with its
     // visible bit cleared did; the close then goes on.
+    keepPlace();
     m_window.hide();
     m_platform.setWindowMask(&m_window, QRegion());
     m_platform.setFrameless(&m_window, m_savedFrameless);

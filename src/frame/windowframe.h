@@ -64,6 +64,14 @@ public:
     // The window is closing by the system's close command (never refused).
     void onClose();
 
+    // The window's place on the screen is the user's: kept in `file` when the window closes or
+    // the program ends, and taken from it now, before the window is first shown, unless the
+    // window's middle would then lie on no screen. Wayland gives a program no place of its own,
+    // so there nothing is kept. Without a file nothing is kept at all.
+    void keepPlaceIn(const QString &file);
+    // glimarium/window.ini in the user's configuration folder, or empty.
+    static QString placeFile();
+
     // True where the pointer is over the window's own background or a line drawn on it.
     bool isBackground(QPoint pos) const;
 
@@ -81,6 +89,9 @@ private:
     bool m_savedFrameless = false;
     bool m_savedOnTop = false;
     QRegion m_windowRegion; // WindowRegion: the rounded outline of the frameless window
+    QString m_placeFile;
+
+    void keepPlace();
 };
 
 } // namespace glim

@@ -109,6 +109,7 @@ void OptionsView::closePanel()
     m_c.pctOptions->hide();
     m_c.pct6->hide();
     unlockButtons();
+    giveFocusBack(m_c.cdOptions);
 }
 
 void OptionsView::fail(const QString &error)

@@ -104,6 +104,7 @@ void PageView::close()
     m_c.pct10->hide();
     m_c.lblInfod->hide();
     unlockButtons();
+    giveFocusBack(m_design.button);
 }
 
 } // namespace glim

@@ -21,8 +21,9 @@ enum class Kind {
     LabelButton,
     Link,
     CheckPicture,
-    Value,   // a value label, named by its caption
-    Text,    // a box that takes the focus to be scrolled: named by its caption, the text as value
+    Value,   // a value label: its text as its name and its text, labelled by its caption
+    Text,    // a box that takes the focus to be scrolled: a name, and the text it scrolls
+    Status,  // the status line: a status bar whose text is read, never typed into
     Picture, // a picture with a name and a description
     Panel,
 };
@@ -32,7 +33,7 @@ struct Described {
     QString name;                  // fixed name, or empty
     QPointer<QWidget> caption;     // the label whose text names the control
     QPointer<QWidget> ticked;      // CheckPicture: the holder of the ticked picture (ch1)
-    std::function<QString()> text; // the description (Picture, Text) or the value (Text)
+    std::function<QString()> text; // the description (Picture) or the text (Text)
 };
 
 QHash<const QObject *, Described> &described()
@@ -58,17 +59,39 @@ QAccessible::Role roleOf(Kind kind)
     case Kind::CheckPicture: return QAccessible::CheckBox;
     case Kind::Value:
     case Kind::Text: return QAccessible::StaticText;
+    case Kind::Status: return QAccessible::StatusBar;
     case Kind::Picture: return QAccessible::Graphic;
     case Kind::Panel: return QAccessible::Pane;
     }
     return QAccessible::Client;
 }
 
-class AccessibleControl final : public QAccessibleWidget
+// A label's text as a screen reader reads it: lines end in a line feed alone (a page's text
+// holds the data's CR LF).
+QString readable(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// AT-SPI hands a static text's value to nobody: a screen reader reads the text interface
+// (its review and "say all" commands go through it, line by line) and the name. So a value field
+// carries its text as both, and names its caption through a labelled-by relation, the way the
+// toolkit's own labels do: a reader says "Английское имя, Oakmane" where it announces labels, and
+// "Oakmane" wherever it reads text. The two boxes that scroll a long text offer it through the
+// text interface only; their names stay short.
+class AccessibleControl final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     AccessibleControl(QWidget *w, const Described &d) : QAccessibleWidget(w, roleOf(d.kind)), m(d)
     { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && hasText())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -77,25 +100,97 @@ public:
         case QAccessible::Name:
             if (!m.name.isEmpty())
                 return m.name;
+            if (m.kind == Kind::Value)
+                return shownText();
             if (m.caption)
                 return captionOf(m.caption);
-            if (m.kind == Kind::LabelButton || m.kind == Kind::Link || m.kind == Kind::Value)
+            if (m.kind == Kind::LabelButton || m.kind == Kind::Link)
                 return static_cast<QLabel *>(widget())->text();
             return base;
         case QAccessible::Value:
-            if (m.kind == Kind::Value)
-                return static_cast<QLabel *>(widget())->text();
-            if (m.kind == Kind::Text && m.text)
-                return m.text();
+            if (hasText())
+                return shownText();
             if (m.kind == Kind::Link)
                 return widget()->accessibleDescription();
             return base;
         case QAccessible::Description:
-            if (m.text && (m.kind == Kind::Picture || m.kind == Kind::Text))
+            if (m.text && m.kind == Kind::Picture)
                 return m.text();
             return base;
         default: return base;
         }
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+            QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (m.kind == Kind::Value && m.caption && (match & QAccessible::Label)) {
+            if (QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(m.caption))
+                found.append({caption, QAccessible::Label});
+        }
+        return found;
+    }
+
+    // The text interface: the whole text, read only, no caret and no selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    // A line is a line of the text, up to and with its line feed: the boxes are scrolled by
+    // line, and the wrapping on screen is no line of the text.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        return lineAt(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        int start = 0, end = 0;
+        lineAt(offset, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return lineAt(start - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        int start = 0, end = 0;
+        lineAt(offset, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return lineAt(end, startOffset, endOffset);
     }
 
     QAccessible::State state() const override
@@ -107,6 +202,8 @@ public:
         }
         if (m.kind == Kind::Link)
             s.linked = true;
+        if (hasText())
+            s.readOnly = true;
         return s;
     }
 
@@ -134,6 +231,31 @@ public:
     }
 
 private:
+    bool hasText() const
+    {
+        return m.kind == Kind::Value || m.kind == Kind::Text || m.kind == Kind::Status;
+    }
+    QString shownText() const
+    {
+        if (m.kind == Kind::Text && m.text)
+            return readable(m.text());
+        if (m.kind == Kind::Status)
+            return static_cast<const QLineEdit *>(widget())->text();
+        return readable(static_cast<const QLabel *>(widget())->text());
+    }
+    QString lineAt(int offset, int *startOffset, int *endOffset) const
+    {
+        const QString all = shownText();
+        offset = qBound(0, offset, int(all.size()));
+        const qsizetype start =
+                offset == 0 ? 0 : all.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+        const qsizetype feed = all.indexOf(QLatin1Char('\n'), start);
+        const qsizetype end = feed < 0 ? all.size() : feed + 1;
+        *startOffset = int(start);
+        *endOffset = int(end);
+        return all.mid(start, end - start);
+    }
+
     bool isTicked() const
     {
         const auto *box = static_cast<const PictureBox *>(widget());
@@ -201,12 +323,17 @@ void describeForAssistiveTools(Controls &c)
             {c.lblBaNameE, 14}, {c.lblBaCateg, 13}, {c.lblBaOpis, 11}};
     for (const auto &[value, caption] : fields)
         describe(value, {Kind::Value, {}, c.lblInfo[caption], {}, {}});
+    // The panels' titles: the creature, badge or ball shown.
+    for (Label *title : {c.lblInfo1[6], c.lblBName, c.lblBaName})
+        describe(title, {Kind::Value, {}, {}, {}, {}});
 
     // The two boxes that take the focus to be scrolled read out their text.
     describe(c.pct7, {Kind::Text, {}, c.lblInfo[6], {}, [o = c.Opis] { return o->text(); }});
     describe(c.lblInfod, {Kind::Text, QStringLiteral("Текст страницы"), {}, {}, [p = c.lblInfod] {
                               return p->text();
                           }});
+
+    describe(c.off, {Kind::Status, QStringLiteral("Строка состояния"), {}, {}, {}});
 
     // The picture frame says what it shows: the logo, or the title of the panel beside it.
     describe(c.imgGlim, {Kind::Picture, c.imgGlim->toolTip(), {}, {}, [&c] {
@@ -243,7 +370,6 @@ void describeForAssistiveTools(Controls &c)
     c.Label3->setBuddy(c.GlimName);
     c.Badges->setAccessibleName(QStringLiteral("Значок"));
     c.Balls->setAccessibleName(QStringLiteral("Глимбол"));
-    c.off->setAccessibleName(QStringLiteral("Строка состояния"));
     c.Label8->setBuddy(c.txtFind); // the search box is named by its prompt, which follows the kind
     c.chFindNam->setAccessibleDescription(QStringLiteral("Искать по имени"));
     c.chFindNum->setAccessibleDescription(QStringLiteral("Искать по номеру"));

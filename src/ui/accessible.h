@@ -3,7 +3,9 @@
 // the window is a frame titled "Glimarium"; the picture check boxes are check boxes that report
 // whether they are ticked and toggle through their own click; the label-buttons are push
 // buttons and the link labels links, both pressed through their own mouse handling; the value
-// fields are named by their captions; the pictures and panels have names and descriptions.
+// fields and titles offer what they show as their name and as text, each value labelled by its
+// caption; the description and the page offer their text line by line; the status line is a
+// status bar; the pictures and panels have names and descriptions.
 
 namespace glim {
 

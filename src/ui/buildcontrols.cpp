@@ -155,6 +155,9 @@ void buildControls(QWidget *window, Controls &c)
     c.SortName->setChecked(true);
     c.txtFind->setFrame(false);
     c.off->setFrame(false);
+    // The status line only shows what the views write into it: typing into it did nothing, and
+    // a screen reader is told it is no box to type into.
+    c.off->setReadOnly(true);
     c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
     c.Label2->setFont(look::designFont("MS Sans Serif", 6.75)); // small print fits its 65 pixels
     c.pctFind->setMouseTracking(true);

@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include "core/listrows.h"
 #include "ui/controls.h"
 #include "ui/widgets.h"
 
@@ -33,6 +34,80 @@ protected:
             static_cast<QPushButton *>(watched)->click(); // a disabled button ignores it
         return true;
     }
+};
+
+// The closed list's own Up and Down move one row; onto a row that only sends the selection on,
+// the key would be undone at once. The key goes to the next row in its direction that is not
+// such a row; at the list's end nothing moves.
+class RowSteps final : public QObject
+{
+public:
+    RowSteps(ListBox *list, std::function<bool(int)> passOver)
+        : QObject(list), m_list(list), m_passOver(std::move(passOver))
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+            return false; // Alt+Down opens the drop-down
+        int step = 0;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: step = -1; break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: step = 1; break;
+        default: return false;
+        }
+        const int from = m_list->currentIndex();
+        if (from < 0 || !m_passOver(from + step))
+            return false; // the list's own step lands where it should
+        int to = from + step;
+        while (to >= 0 && to < m_list->count() && m_passOver(to))
+            to += step;
+        if (to >= 0 && to < m_list->count())
+            m_list->select(to);
+        return true;
+    }
+
+private:
+    ListBox *m_list;
+    std::function<bool(int)> m_passOver;
+};
+
+// The settings panel as a dialog: Return or Enter on its boxes and option buttons is Ok (Space
+// still ticks a box, and Escape is Отмена, as everywhere). The label-buttons keep their own
+// Return: on Отмена it is Отмена.
+class SettingsKeys final : public QObject
+{
+public:
+    explicit SettingsKeys(Controls &c) : QObject(c.pctOptions), m_ok(c.cdOk)
+    {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{c.chWindow1, c.chUpest1, c.SortName, c.SortNum})
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat() && m_ok->isVisible())
+            m_ok->activate();
+        return true;
+    }
+
+private:
+    Label *m_ok;
 };
 
 // The caption bar covers the name list in the search, settings and page views: a mouse cannot
@@ -147,6 +222,11 @@ private:
 
 } // namespace
 
+void stepOverRows(ListBox *list, std::function<bool(int row)> passOver)
+{
+    new RowSteps(list, std::move(passOver));
+}
+
 bool drawsFocusMark(const QWidget *focused)
 {
     return !qobject_cast<const QPushButton *>(focused);
@@ -174,6 +254,11 @@ void setUpKeyboard(Controls &c)
     for (QPushButton *b : c.Osnova->findChildren<QPushButton *>())
         b->installEventFilter(buttonKeys);
     new CoveredList(c.off, c.GlimName, c.Picture1);
+    stepOverRows(c.GlimName, [](int row) {
+        return row == listrow::kFirstSeparator || row == listrow::kSecondSeparatorAbove
+                || row == listrow::kSecondSeparatorBelow;
+    });
+    new SettingsKeys(c);
     new FocusMark(c.Osnova);
 }
 

@@ -48,6 +48,14 @@ void SideView::unlockButtons()
     SetButtonsEnabled(m_c, true);
 }
 
+void SideView::giveFocusBack(QPushButton *opener)
+{
+    if (opener && opener->isVisible() && opener->isEnabled())
+        opener->setFocus(Qt::OtherFocusReason);
+    else
+        m_c.GlimName->setFocus(Qt::OtherFocusReason);
+}
+
 SideView *SideViews::open() const
 {
     for (SideView *view : m_views) {

@@ -42,6 +42,9 @@ protected:
     // Every view button locked but the view's own (none for the settings panel).
     void lockButtons(QPushButton *own);
     void unlockButtons();
+    // A closed view gives the keyboard focus back to the button that opened it, or to the name
+    // list where that button cannot take it, so that the keys go on from where the user was.
+    void giveFocusBack(QPushButton *opener);
 
     Controls &m_c;
 };

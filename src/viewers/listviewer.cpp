@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "ui/controls.h"
 #include "ui/drawing.h"
+#include "ui/keyboard.h"
 #include "ui/lamp.h"
 #include "ui/widgets.h"
 
@@ -35,6 +36,9 @@ ListViewer::ListViewer(Controls &controls, const DataDir &data, Lamp &lamp, Plat
       m_design(std::move(design))
 {
     fillList();
+    // The keys pass over a blank row rather than being sent back by it.
+    stepOverRows(m_design.list,
+                 [redirects = m_design.redirects](int row) { return redirects.count(row) > 0; });
 }
 
 bool ListViewer::isOpen() const
@@ -91,6 +95,7 @@ void ListViewer::open()
     lockButtons(m_design.button);
     if (m_design.disablesSound)
         m_c.cdSound->setEnabled(false);
+    m_design.list->setFocus(Qt::OtherFocusReason);
 }
 
 void ListViewer::close()
@@ -107,6 +112,7 @@ void ListViewer::close()
     m_c.pctKont->show();
     m_design.panel->hide();
     unlockButtons();
+    giveFocusBack(m_design.button);
 }
 
 void ListViewer::onSelection(int row)

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # What a screen reader sees of one running program over AT-SPI. Prints one line per object that
-# shows, indented by its depth: role|name|states|actions|labelled by. With --do NAME ACTION it first does
-# that action on the first object so named that has it, as a screen reader's user would.
+# shows, indented by its depth: role|name|states|actions|labelled by|text, the text being what its
+# text interface holds, line feeds written as \n. With --do NAME ACTION it first does that action
+# on the first object so named that has it, as a screen reader's user would; with --lines NAME it
+# then prints that object's text line by line as a reader steps through it, one "line|" a line.
 import sys
 import time
 
@@ -10,7 +12,9 @@ import pyatspi
 WATCHED_STATES = [
     (pyatspi.STATE_CHECKABLE, "checkable"),
     (pyatspi.STATE_CHECKED, "checked"),
+    (pyatspi.STATE_EDITABLE, "editable"),
     (pyatspi.STATE_FOCUSABLE, "focusable"),
+    (pyatspi.STATE_READ_ONLY, "read-only"),
     (pyatspi.STATE_SENSITIVE, "sensitive"),
 ]
 
@@ -44,20 +48,42 @@ def labels_of(acc):
     return names
 
 
+def text_of(acc):
+    try:
+        text = acc.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, -1).replace("\n", "\\n")
+
+
+def lines_of(acc):
+    text = acc.queryText()
+    lines = []
+    offset = 0
+    while offset < text.characterCount:
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if end <= offset:
+            break
+        lines.append("line|" + line.replace("\n", "\\n"))
+        offset = end
+    return lines
+
+
 def walk(acc, depth, out):
     states = acc.getState()
     if depth > 1 and not states.contains(pyatspi.STATE_SHOWING):
         return
     shown = [word for state, word in WATCHED_STATES if states.contains(state)]
-    out.append("%s%s|%s|%s|%s|%s" % ("  " * depth, acc.getRoleName(), acc.name, ",".join(shown),
-                                     ",".join(actions_of(acc)), ",".join(labels_of(acc))))
+    out.append("%s%s|%s|%s|%s|%s|%s" % ("  " * depth, acc.getRoleName(), acc.name,
+                                        ",".join(shown), ",".join(actions_of(acc)),
+                                        ",".join(labels_of(acc)), text_of(acc)))
     for child in acc:
         if child is not None:
             walk(child, depth + 1, out)
 
 
-def find_named(acc, name, action):
-    if acc.name == name and action in actions_of(acc):
+def find_named(acc, name, action=None):
+    if acc.name == name and (action is None or action in actions_of(acc)):
         return acc
     for child in acc:
         if child is not None:
@@ -73,16 +99,32 @@ def main():
     if app is None:
         print("no program with pid %d on the accessibility bus" % pid, file=sys.stderr)
         return 2
-    if len(sys.argv) >= 5 and sys.argv[2] == "--do":
-        target = find_named(app, sys.argv[3], sys.argv[4])
-        if target is None:
-            print("nothing named %s with the action %s" % (sys.argv[3], sys.argv[4]),
-                  file=sys.stderr)
-            return 3
-        target.queryAction().doAction(actions_of(target).index(sys.argv[4]))
-        time.sleep(0.3)
+    args = sys.argv[2:]
+    lines_name = None
+    while args:
+        if len(args) >= 3 and args[0] == "--do":
+            target = find_named(app, args[1], args[2])
+            if target is None:
+                print("nothing named %s with the action %s" % (args[1], args[2]),
+                      file=sys.stderr)
+                return 3
+            target.queryAction().doAction(actions_of(target).index(args[2]))
+            time.sleep(0.3)
+            args = args[3:]
+        elif len(args) >= 2 and args[0] == "--lines":
+            lines_name = args[1]
+            args = args[2:]
+        else:
+            print("unknown arguments: %s" % " ".join(args), file=sys.stderr)
+            return 4
     out = []
     walk(app, 0, out)
+    if lines_name is not None:
+        target = find_named(app, lines_name)
+        if target is None:
+            print("nothing named %s" % lines_name, file=sys.stderr)
+            return 3
+        out += lines_of(target)
     print("\n".join(out))
     return 0
 

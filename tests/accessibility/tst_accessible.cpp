@@ -1,6 +1,7 @@
 // What a screen reader learns of the window, asked in-process through QAccessible: each
-// control's role, name, value, state and actions in the view shown; the actions doing what the
-// mouse does; and every control a user can act on having a name and a proper role.
+// control's role, name, value, state and actions in the view shown; every value shown readable
+// as text, with its caption; the actions doing what the mouse does; and every control a user can
+// act on having a name and a proper role.
 
 #include "app/osnova.h"
 #include "fixture.h"
@@ -48,6 +49,9 @@ class TestAccessible : public QObject
 private slots:
     void controls_data();
     void controls();
+    void valuesReadAsText_data();
+    void valuesReadAsText();
+    void pageReadLineByLine();
     void actions_data();
     void actions();
     void everyActionableControlIsNamed_data();
@@ -77,12 +81,12 @@ void TestAccessible::controls_data()
     QTest::newRow("picture frame") << ""
                                    << "imgGlim" << int(A::Graphic) << "Изображение глимлинга"
                                    << "-" << -1 << none;
-    QTest::newRow("value field after a pick")
-            << "pick"
-            << "lblInfo1(0)" << int(A::StaticText) << "Английское имя"
-            << "English5" << -1 << none;
+    QTest::newRow("value field after a pick") << "pick"
+                                              << "lblInfo1(0)" << int(A::StaticText) << "English5"
+                                              << "English5" << -1 << none;
     QTest::newRow("weight field") << "pick"
-                                  << "lblInfo1(5)" << int(A::StaticText) << "Вес"
+                                  << "lblInfo1(5)" << int(A::StaticText)
+                                  << DataFolder::record(5)[6] + " кг."
                                   << DataFolder::record(5)[6] + " кг." << -1 << none;
     QTest::newRow("description box") << "pick"
                                      << "pct7" << int(A::StaticText) << "Краткая информация"
@@ -102,7 +106,7 @@ void TestAccessible::controls_data()
             << "txtFind" << int(A::EditableText) << "Введите номер глимлинга для поиска:"
             << "Глимариум" << -1 << none;
     QTest::newRow("status bar") << "search"
-                                << "off" << int(A::EditableText) << "Строка состояния"
+                                << "off" << int(A::StatusBar) << "Строка состояния"
                                 << "Поиск глимлинга" << -1 << none;
     QTest::newRow("НАЙТИ") << "search"
                            << "lblFind" << int(A::Button) << "НАЙТИ"
@@ -126,15 +130,12 @@ void TestAccessible::controls_data()
     QTest::newRow("settings panel") << "options"
                                     << "pctOptions" << int(A::Pane) << "Настройки глимариума"
                                     << "-" << -1 << none;
-    QTest::newRow("badge leader") << "badges"
-                                  << "lblBLider" << int(A::StaticText) << "Лидер стадиона"
-                                  << "-" << -1 << none;
     QTest::newRow("badge picture") << "badges"
                                    << "imgBadge" << int(A::Graphic) << "Изображение значка"
                                    << "-" << -1 << none;
     QTest::newRow("help page") << "help"
                                << "lblInfod" << int(A::StaticText) << "Текст страницы"
-                               << "Помощь\r\n"
+                               << "Помощь\n"
                                << -1 << none;
 }
 
@@ -160,8 +161,15 @@ void TestAccessible::controls()
     QVERIFY(iface && iface->isValid());
     QCOMPARE(int(iface->role()), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    if (value != QLatin1String("-"))
+    // What a static text holds reaches a screen reader through its text interface only.
+    if (value != QLatin1String("-")
+        && (role == QAccessible::StaticText || role == QAccessible::StatusBar)) {
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), value);
+    } else if (value != QLatin1String("-")) {
         QCOMPARE(iface->text(QAccessible::Value), value);
+    }
     const QAccessible::State state = iface->state();
     QCOMPARE(bool(state.checkable), checked >= 0);
     if (checked >= 0)
@@ -171,6 +179,95 @@ void TestAccessible::controls()
         QVERIFY2(have.contains(action), qPrintable(have.join(' ')));
     if (actions.isEmpty() && role == QAccessible::StaticText)
         QVERIFY(!have.contains(QAccessibleActionInterface::pressAction()));
+}
+
+void TestAccessible::valuesReadAsText_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("row"); // picked in the view's list
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");    // "(the row)": the text of the row picked
+    QTest::addColumn<QString>("caption"); // what labels it; empty: its own name is fixed
+    const QStringList r = DataFolder::record(5);
+    QTest::newRow("English name") << "" << 5 << "lblInfo1(0)" << r[1] << "Английское имя";
+    QTest::newRow("type") << "" << 5 << "lblInfo1(3)" << r[4] << "Тип";
+    QTest::newRow("height") << "" << 5 << "lblInfo1(4)" << r[5] + " см."
+                            << "Рост";
+    QTest::newRow("title") << "" << 5 << "lblInfo1(6)" << r[0] << "";
+    QTest::newRow("badge title") << "badges" << 3 << "lblBName"
+                                 << "(the row)"
+                                 << "";
+    QTest::newRow("description") << "" << 5 << "pct7" << r[7] << "";
+    QTest::newRow("intro description") << "" << -1 << "pct7" << QString() << "";
+    QTest::newRow("badge leader") << "badges" << 3 << "lblBLider" << DataFolder::badgeText(3)[1]
+                                  << "Лидер стадиона";
+    QTest::newRow("badge creatures")
+            << "badges" << 3 << "lblBGlim" << DataFolder::badgeText(3)[3] << "Глимлинги";
+    QTest::newRow("ball category")
+            << "balls" << 2 << "lblBaCateg" << DataFolder::ballText(2)[1] << "Категория";
+}
+
+void TestAccessible::valuesReadAsText()
+{
+    QFETCH(QString, view);
+    QFETCH(int, row);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    Window w;
+    w.open(view);
+    const char *listName = view == QLatin1String("badges") ? "Badges"
+            : view == QLatin1String("balls")               ? "Balls"
+                                                           : "GlimName";
+    if (row >= 0)
+        w.list(listName)->select(row);
+    if (text == QLatin1String("(the row)"))
+        text = w.list(listName)->itemText(row);
+    if (control == QLatin1String("pct7") && row < 0)
+        text = w.text("Opis");
+    QAccessibleInterface *iface = w.iface(control);
+    QVERIFY(iface);
+    QAccessibleTextInterface *readable = iface->textInterface();
+    QVERIFY(readable);
+    QCOMPARE(readable->text(0, readable->characterCount()), text);
+    if (caption.isEmpty() && control == QLatin1String("pct7"))
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Краткая информация"));
+    if (caption.isEmpty())
+        return;
+    // A value field is named by what it shows and labelled by its caption.
+    QCOMPARE(iface->text(QAccessible::Name), text);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object()->objectName().left(7), QStringLiteral("lblInfo"));
+    QCOMPARE(static_cast<QLabel *>(labels.first().first->object())->text().chopped(1), caption);
+}
+
+void TestAccessible::pageReadLineByLine()
+{
+    Window w;
+    w.data.text(QStringLiteral("data/plh.dat"),
+                {QStringLiteral("Первая строка"), QString(), QStringLiteral("Третья")});
+    w.open(QStringLiteral("help"));
+    QAccessibleTextInterface *page = w.iface(QStringLiteral("lblInfod"))->textInterface();
+    QVERIFY(page);
+    const QString all = QStringLiteral("Первая строка\n\nТретья\n");
+    QCOMPARE(page->text(0, page->characterCount()), all);
+    // Each line with its line feed, as a reader steps through them; an empty line is a line.
+    QStringList lines;
+    int start = 0, end = 0;
+    QString line = page->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (start >= 0 && start < all.size()) {
+        lines.append(line);
+        line = page->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    }
+    QCOMPARE(lines, (QStringList{"Первая строка\n", "\n", "Третья\n"}));
+    line = page->textAtOffset(16, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(line, QStringLiteral("Третья\n"));
+    QCOMPARE(start, 15);
+    QCOMPARE(page->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("\n"));
+    QCOMPARE(page->textBeforeOffset(3, QAccessible::LineBoundary, &start, &end), QString());
+    QCOMPARE(start, -1);
 }
 
 void TestAccessible::actions_data()

@@ -1,5 +1,6 @@
 // The window as a screen reader sees it over AT-SPI, the desktop's accessibility bus: the tree
-// read by an AT-SPI client in its own process, and a check box ticked through the bus. Runs on
+// read by an AT-SPI client in its own process, names and the text each value offers, a page read
+// line by line, and a check box ticked through the bus. Runs on
 // a real X server inside a private session bus (dbus-run-session); skips itself without an X
 // server, a session bus or Python's AT-SPI binding.
 
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+
+using fixture::DataFolder;
 
 namespace {
 
@@ -86,39 +89,62 @@ QStringList TestRealAccess::readTree(const QStringList &doFirst)
 
 void TestRealAccess::tree_data()
 {
-    QTest::addColumn<QString>("view");
-    QTest::addColumn<QStringList>("doFirst");  // an action through the bus
-    QTest::addColumn<QStringList>("expected"); // lines of the tree, in this order
+    QTest::addColumn<QString>("view");         // set up in-process before the client reads
+    QTest::addColumn<QStringList>("doFirst");  // then an action through the bus
+    QTest::addColumn<QStringList>("expected"); // lines the client prints, in this order
+    const QStringList r = DataFolder::record(6);
     QTest::newRow("catalogue after a pick")
             << "" << QStringList()
-            << QStringList{"frame|Glimarium|sensitive||", "image|Изображение глимлинга|sensitive||",
-                           "panel|Запись глимлинга|sensitive||", "label|Английское имя|sensitive||",
-                           "label|Краткая информация|focusable,sensitive|SetFocus|",
-                           // A list's name is the row it shows; its prompt labels it.
-                           "combo box|" + fixture::DataFolder::name(6)
-                                   + "|focusable,sensitive|ShowMenu,Press|Выберите имя "
-                                     "глимлинга...",
-                           "link|example.com|focusable,sensitive|Press,SetFocus|",
-                           "push button|Звук|focusable,sensitive|Press,SetFocus|",
-                           "push button|Выход|focusable,sensitive|Press,SetFocus|"};
+            << QStringList{
+                       "frame|Glimarium|sensitive|||", "image|Изображение глимлинга|sensitive|||",
+                       "panel|Запись глимлинга|sensitive|||",
+                       // Each value is read by name and as text, after its caption.
+                       "label|" + r[0] + "|read-only,sensitive|||" + r[0],
+                       "label|Английское имя:|read-only,sensitive|||",
+                       "label|" + r[1] + "|read-only,sensitive||Английское имя:|" + r[1],
+                       "label|" + r[6] + " кг.|read-only,sensitive||Вес:|" + r[6] + " кг.",
+                       "label|Краткая информация|focusable,read-only,sensitive|SetFocus||" + r[7],
+                       // A list's name is the row it shows; its prompt labels it.
+                       "combo box|" + DataFolder::name(6)
+                               + "|focusable,sensitive|ShowMenu,Press|Выберите имя "
+                                 "глимлинга...|",
+                       "link|example.com|focusable,sensitive|Press,SetFocus||",
+                       "push button|Звук|focusable,sensitive|Press,SetFocus||",
+                       "push button|Выход|focusable,sensitive|Press,SetFocus||"};
     QTest::newRow("settings, on-top ticked through the bus")
             << "options" << QStringList{"--do", "Поверх всех окон", "Toggle"}
-            << QStringList{"panel|Настройки глимариума|sensitive||",
+            << QStringList{"panel|Настройки глимариума|sensitive|||",
                            "check box|Отображать глимариум в окне|checked,focusable,sensitive|"
-                           "Toggle,Press,SetFocus|",
+                           "Toggle,Press,SetFocus||",
                            "check box|Поверх всех окон|checked,focusable,sensitive|"
-                           "Toggle,Press,SetFocus|",
-                           "push button|Ok|focusable,sensitive|Press,SetFocus|",
-                           "push button|Отмена|focusable,sensitive|Press,SetFocus|",
-                           "push button|Опции|focusable||"};
+                           "Toggle,Press,SetFocus||",
+                           "push button|Ok|focusable,sensitive|Press,SetFocus||",
+                           "push button|Отмена|focusable,sensitive|Press,SetFocus||",
+                           "push button|Опции|focusable|||"};
     QTest::newRow("search opened through the bus")
             << "" << QStringList{"--do", "Поиск", "Press"}
-            << QStringList{"panel|Поиск глимлинга|sensitive||",
-                           "radio button|Имени|checked,focusable,sensitive|Toggle,SetFocus|",
-                           "text|Введите имя глимлинга для поиска:|focusable,sensitive|SetFocus|"
-                           "Введите имя глимлинга для поиска:",
-                           "push button|НАЙТИ|focusable,sensitive|Press,SetFocus|",
-                           "text|Строка состояния|focusable,sensitive|SetFocus|"};
+            << QStringList{"panel|Поиск глимлинга|sensitive|||",
+                           "radio button|Имени|checked,focusable,sensitive|Toggle,SetFocus||",
+                           "text|Введите имя глимлинга для поиска:|editable,focusable,sensitive|"
+                           "SetFocus|Введите имя глимлинга для поиска:|Глимариум",
+                           "push button|НАЙТИ|focusable,sensitive|Press,SetFocus||",
+                           // Read, never typed into.
+                           "status bar|Строка состояния|focusable,read-only,sensitive|SetFocus||"
+                           "Поиск глимлинга"};
+    const QStringList badge = DataFolder::badgeText(3);
+    QTest::newRow("a badge picked")
+            << "badges" << QStringList()
+            << QStringList{"panel|Сведения о значке|sensitive|||",
+                           "label|" + badge[0] + "|read-only,sensitive||Английское название:|"
+                                   + badge[0],
+                           "label|" + badge[1] + "|read-only,sensitive||Лидер стадиона:|"
+                                   + badge[1]};
+    // The page's text line by line, its CR LF a line feed, as a reader steps through it.
+    QTest::newRow("help page, line by line")
+            << "help" << QStringList{"--do", "Помощь", "Press", "--lines", "Текст страницы"}
+            << QStringList{"label|Текст страницы|focusable,read-only,sensitive|SetFocus||"
+                           "Первая строка\\n\\nТретья\\n",
+                           "line|Первая строка\\n", "line|\\n", "line|Третья\\n"};
 }
 
 void TestRealAccess::tree()
@@ -128,10 +154,17 @@ void TestRealAccess::tree()
     QFETCH(QStringList, expected);
     TestWindow w;
     w.data.standard();
+    w.data.viewers();
+    w.data.text(QStringLiteral("data/plh.dat"),
+                {QStringLiteral("Первая строка"), QString(), QStringLiteral("Третья")});
     QVERIFY(w.start().isEmpty());
     w.list()->select(6);
     if (view == QLatin1String("options"))
         w.click("cdOptions");
+    if (view == QLatin1String("badges")) {
+        w.click("cdBadge");
+        w.list("Badges")->select(3);
+    }
     const QStringList tree = readTree(doFirst);
     qsizetype at = 0;
     for (const QString &line : expected) {

@@ -52,7 +52,8 @@ private slots:
     void pick();
     void sectionAndSeparatorRows_data();
     void sectionAndSeparatorRows();
-    void arrowKeysCannotCrossSeparators();
+    void arrowKeysStepOverSeparators_data();
+    void arrowKeysStepOverSeparators();
     void noSelectionChangesNothing();
     void jumpButton();
     void pictureCentred_data();
@@ -222,26 +223,42 @@ void TestCatalogue::sectionAndSeparatorRows()
     QCOMPARE(w.failures(), 0);
 }
 
-void TestCatalogue::arrowKeysCannotCrossSeparators()
+void TestCatalogue::arrowKeysStepOverSeparators_data()
 {
+    // A key on the closed list goes on past a separator in its direction; a section row is a
+    // record of its own and a stop on the way.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("endsOn");
+    QTest::newRow("Down from the first section") << 0 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Page Down from the first section") << 0 << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("Up to the first section") << 2 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Up at the top") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Down onto the second section") << 152 << int(Qt::Key_Down) << 154;
+    QTest::newRow("Down from the second section") << 154 << int(Qt::Key_Down) << 156;
+    QTest::newRow("Up from the second section") << 154 << int(Qt::Key_Up) << 152;
+    QTest::newRow("Page Up from the second section") << 154 << int(Qt::Key_PageUp) << 152;
+    QTest::newRow("Up onto the second section") << 156 << int(Qt::Key_Up) << 154;
+    QTest::newRow("Down between creatures") << 10 << int(Qt::Key_Down) << 11;
+    QTest::newRow("Down at the bottom") << 255 << int(Qt::Key_Down) << 255;
+}
+
+void TestCatalogue::arrowKeysStepOverSeparators()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, endsOn);
     DataFolder data;
     data.standard();
     Window w(data);
-    const struct {
-        int from;
-        Qt::Key key;
-        int endsOn;
-    } steps[] = {
-            {0, Qt::Key_Down, 0},     {2, Qt::Key_Up, 0},       {154, Qt::Key_Up, 154},
-            {154, Qt::Key_Down, 154}, {152, Qt::Key_Down, 154}, {156, Qt::Key_Up, 154},
-            {10, Qt::Key_Down, 11},
-    };
-    for (const auto &s : steps) {
-        w.pick(s.from);
-        w.list()->setFocus();
-        QTest::keyClick(w.list(), s.key);
-        QCOMPARE(w.list()->currentIndex(), s.endsOn);
-    }
+    w.pick(from);
+    w.list()->setFocus();
+    QSignalSpy handled(w.list(), &ListBox::selectionHandling);
+    QTest::keyClick(w.list(), Qt::Key(key));
+    QCOMPARE(w.list()->currentIndex(), endsOn);
+    // Straight there: the separator's handling never ran.
+    QCOMPARE(handled.size(), endsOn == from ? 0 : 1);
+    QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(endsOn)[0]);
     QCOMPARE(w.failures(), 0);
 }
 

@@ -10,9 +10,13 @@
 #include "testwindow.h"
 #include "ui/widgets.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <memory>
@@ -137,6 +141,9 @@ private slots:
     void exitButton();
     void closeRestoresDesignedFrame_data();
     void closeRestoresDesignedFrame();
+    void placeKeptBetweenRuns_data();
+    void placeKeptBetweenRuns();
+    void noMaximiseButton();
 };
 
 void TestFrame::wavHeader_data()
@@ -520,6 +527,65 @@ void TestFrame::closeRestoresDesignedFrame()
     QVERIFY(w.osnova->close());
     QVERIFY(!w.osnova->isVisible());
     QCOMPARE(w.platform.window, restored);
+}
+
+void TestFrame::placeKeptBetweenRuns_data()
+{
+    QTest::addColumn<QString>("how");   // how the first run ends
+    QTest::addColumn<QPoint>("moveTo"); // where the first run's window is moved
+    QTest::addColumn<bool>("restored"); // the second run's window is there
+    QTest::newRow("closed") << "close" << QPoint(120, 90) << true;
+    QTest::newRow("ended by Выход") << "exit" << QPoint(60, 40) << true;
+    // The screen is gone, or the file was edited: the window's middle on no screen.
+    QTest::newRow("off every screen") << "close" << QPoint(-5000, -4000) << false;
+}
+
+void TestFrame::placeKeptBetweenRuns()
+{
+    QFETCH(QString, how);
+    QFETCH(QPoint, moveTo);
+    QFETCH(bool, restored);
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("glimarium/window.ini"));
+    QPoint defaultPlace;
+    {
+        TestWindow first;
+        first.data.standard();
+        first.osnova = std::make_unique<Osnova>(first.platform, first.data.programFolder());
+        QVERIFY(first.osnova->startUp().isEmpty());
+        first.osnova->keepWindowPlace(file); // nothing kept yet: the default place
+        first.osnova->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first.osnova.get()));
+        defaultPlace = first.osnova->pos();
+        first.osnova->move(moveTo);
+        if (how == QLatin1String("exit"))
+            first.click("cdExit");
+        else
+            first.osnova->close();
+    }
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("window/place")).toPoint(),
+             moveTo);
+    TestWindow second;
+    second.data.standard();
+    second.osnova = std::make_unique<Osnova>(second.platform, second.data.programFolder());
+    QVERIFY(second.osnova->startUp().isEmpty());
+    second.osnova->keepWindowPlace(file);
+    second.osnova->show();
+    QVERIFY(QTest::qWaitForWindowExposed(second.osnova.get()));
+    QCOMPARE(second.osnova->pos(), restored ? moveTo : defaultPlace);
+}
+
+void TestFrame::noMaximiseButton()
+{
+    TestWindow w;
+    w.data.standard();
+    QVERIFY(w.start().isEmpty());
+    const Qt::WindowFlags flags = w.osnova->windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (Qt::WindowType kept : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
+                                Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY(flags.testFlag(kept));
 }
 
 QTEST_MAIN(TestFrame)

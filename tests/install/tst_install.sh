@@ -97,8 +97,11 @@ grep -qx 'Exec=glimarium' "$desktop" || fail "desktop entry: command"
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 out=$("${nodisplay[@]}" "$prefix/bin/glimarium" --version 2>/dev/null); code=$?
 [[ $code == 0 && $out == "Glimarium 1.0" ]] || fail "--version: exit $code, \"$out\""
-out=$("${nodisplay[@]}" "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
-[[ $code == 0 && $out == Usage:* ]] || fail "--help: exit $code, \"${out%%$'\n'*}\""
+# The help in Qt's words for the user's language, in Russian where the language names none.
+out=$("${nodisplay[@]}" LC_ALL=C LANG=C LANGUAGE= "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
+[[ $code == 0 && $out == Использование:* ]] || fail "--help: exit $code, \"${out%%$'\n'*}\""
+out=$("${nodisplay[@]}" LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
+[[ $code == 0 && $out == Aufruf:* ]] || fail "--help in German: exit $code, \"${out%%$'\n'*}\""
 
 # glimcheck without an argument checks the installed data.
 out=$("$prefix/libexec/glimarium/glimcheck" 2>/dev/null); code=$?

@@ -3,6 +3,7 @@
 // and the links, the scrollers by key and wheel, and copying the entry shown.
 
 #include "app/osnova.h"
+#include "app/qttranslations.h"
 #include "fixture.h"
 #include "testwindow.h"
 #include "ui/layout.h"
@@ -10,13 +11,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 using namespace glim;
@@ -97,6 +103,10 @@ private slots:
     void tabOrder_data();
     void tabOrder();
     void focusLeavesCoveredList();
+    void focusFollowsSideViews_data();
+    void focusFollowsSideViews();
+    void searchBoxByKeys_data();
+    void searchBoxByKeys();
     void focusMarkOnBlackPanel();
     void labelControlsByKeyboard_data();
     void labelControlsByKeyboard();
@@ -107,6 +117,8 @@ private slots:
     void scrollByWheel_data();
     void scrollByWheel();
     void copyShownEntry();
+    void qtTextsInTheWindowsLanguage_data();
+    void qtTextsInTheWindowsLanguage();
 };
 
 void TestKeyboard::keysForButtons_data()
@@ -264,6 +276,92 @@ void TestKeyboard::focusLeavesCoveredList()
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFind"));
 }
 
+void TestKeyboard::focusFollowsSideViews_data()
+{
+    QTest::addColumn<QString>("button"); // pressed by Space while it has the focus
+    QTest::addColumn<QString>("opened"); // the focus once the view is open
+    QTest::newRow("badges") << "cdBadge"
+                            << "Badges";
+    QTest::newRow("balls") << "cdBall"
+                           << "Balls";
+    QTest::newRow("search") << "cdFind"
+                            << "txtFind";
+    QTest::newRow("settings") << "cdOptions"
+                              << "chWindow1";
+    QTest::newRow("help") << "cdHelp"
+                          << "lblInfod";
+    QTest::newRow("about") << "cdAbout"
+                           << "lblInfod";
+}
+
+void TestKeyboard::focusFollowsSideViews()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, opened);
+    Window w;
+    QWidget *opener = w.get(qPrintable(button));
+    opener->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opener, Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), opened);
+    // Closed by Escape, or by the view's own button: the keys go on from the opener.
+    w.type(QKeySequence(Qt::Key_Escape));
+    QCOMPARE(w.view(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), opener);
+    QTest::keyClick(opener, Qt::Key_Space);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), opened);
+    if (button != QLatin1String("cdOptions")) { // the settings panel locks its opener
+        QTest::keyClick(opener, Qt::Key_Space);
+        QCOMPARE(w.view(), QString());
+        QCOMPARE(QApplication::focusWidget(), opener);
+    }
+}
+
+void TestKeyboard::searchBoxByKeys_data()
+{
+    QTest::addColumn<QString>("typed"); // after Ctrl+F, before Return
+    QTest::addColumn<QString>("box");   // the text box then
+    QTest::addColumn<int>("found");     // the row, or -1: the view stays open
+    QTest::newRow("typing replaces the kept text")
+            << DataFolder::name(9) << DataFolder::name(9) << 9;
+    QTest::newRow("Return at once searches the kept text") << ""
+                                                           << "Глимариум" << -1;
+}
+
+void TestKeyboard::searchBoxByKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(int, found);
+    Window w;
+    w.list()->setFocus(Qt::TabFocusReason);
+    w.type(QKeySequence(Qt::CTRL | Qt::Key_F));
+    auto *txtFind = w.get<QLineEdit>("txtFind");
+    QTRY_COMPARE(QApplication::focusWidget(), txtFind);
+    QCOMPARE(txtFind->selectedText(), QStringLiteral("Глимариум"));
+    for (const QChar letter : typed) { // keyClicks knows only Latin letters
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(txtFind, &press);
+    }
+    QCOMPARE(txtFind->text(), box);
+    QTest::keyClick(txtFind, Qt::Key_Return);
+    if (found < 0) {
+        QCOMPARE(w.view(), QStringLiteral("search"));
+        QCOMPARE(w.get<QLineEdit>("off")->text(), QStringLiteral("Глимлинг не найден!"));
+        return;
+    }
+    QCOMPARE(w.view(), QString());
+    QCOMPARE(w.list()->currentIndex(), found);
+    // The focus is on the list's row found: a second Return leaves it there.
+    QTRY_COMPARE(QApplication::focusWidget(), w.list());
+    w.type(QKeySequence(Qt::Key_Return));
+    QCOMPARE(w.list()->currentIndex(), found);
+    QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(found)[0]);
+    // The search opened again selects the text kept from last time.
+    w.type(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QTRY_COMPARE(QApplication::focusWidget(), txtFind);
+    QCOMPARE(txtFind->selectedText(), box);
+}
+
 void TestKeyboard::focusMarkOnBlackPanel()
 {
     Window w;
@@ -361,10 +459,14 @@ void TestKeyboard::checkPicturesByKeyboard_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("toggles");
-    QTest::newRow("Space on the frame box") << "chWindow1" << int(Qt::Key_Space) << true;
-    QTest::newRow("Return on the top box") << "chUpest1" << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter on the frame box") << "chWindow1" << int(Qt::Key_Enter) << true;
-    QTest::newRow("a letter") << "chUpest1" << int(Qt::Key_X) << false;
+    QTest::addColumn<bool>("applies"); // the key is the panel's Ok
+    QTest::newRow("Space on the frame box") << "chWindow1" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Space on the top box") << "chUpest1" << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Return on the top box") << "chUpest1" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Enter on the frame box") << "chWindow1" << int(Qt::Key_Enter) << false << true;
+    QTest::newRow("Return on the number order")
+            << "SortNum" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("a letter") << "chUpest1" << int(Qt::Key_X) << false << false;
 }
 
 void TestKeyboard::checkPicturesByKeyboard()
@@ -372,20 +474,38 @@ void TestKeyboard::checkPicturesByKeyboard()
     QFETCH(QString, box);
     QFETCH(int, key);
     QFETCH(bool, toggles);
+    QFETCH(bool, applies);
     Window w;
     w.open(QStringLiteral("options"));
     const QByteArray nameBytes = box.toLatin1();
     const char *name = nameBytes.constData();
-    const bool before = w.ticked(name);
-    QWidget *target = w.get(name);
-    target->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(target, Qt::Key(key),
+    const char *checkBox = box == QLatin1String("SortNum") ? "chUpest1" : name;
+    const bool before = w.ticked(checkBox);
+    if (box == QLatin1String("SortNum")) { // chosen as a keys user chooses: by an arrow
+        w.get("SortName")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.get("SortName"), Qt::Key_Down);
+    } else {
+        w.get(name)->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(QApplication::focusWidget(), w.get(name));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(w.ticked(name), before != toggles);
+    QCOMPARE(w.ticked(checkBox), before != toggles);
+    if (applies) {
+        // Ok: the panel closes, the window follows the boxes and the list shows row 0.
+        QCOMPARE(w.view(), QString());
+        QVERIFY(!w.platform.window.filter(QStringLiteral("top ")).isEmpty());
+        QCOMPARE(w.list()->currentIndex(), 0);
+        QCOMPARE(w.list()->itemText(2).startsWith(QLatin1Char('#')),
+                 box == QLatin1String("SortNum"));
+        QCOMPARE(QApplication::focusWidget(), w.get("cdOptions"));
+        return;
+    }
     // Only Ok makes the window follow; Отмена by Escape puts the box back.
+    QCOMPARE(w.view(), QStringLiteral("options"));
     QVERIFY(w.platform.window.isEmpty());
     w.type(QKeySequence(Qt::Key_Escape));
-    QCOMPARE(w.ticked(name), before);
+    QCOMPARE(w.ticked(checkBox), before);
 }
 
 void TestKeyboard::scrollByKeys_data()
@@ -508,6 +628,36 @@ void TestKeyboard::copyShownEntry()
     w.get("cdWWW")->setFocus();
     w.type(QKeySequence::Copy);
     QCOMPARE(clipboard->text(), expected);
+}
+
+void TestKeyboard::qtTextsInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("undo"); // the first entry of the text box's menu
+    QTest::newRow("no language: Russian") << QLocale::c() << "&Отменить действие";
+    QTest::newRow("English: English") << QLocale(QLocale::English) << "&Undo";
+    QTest::newRow("German: German") << QLocale(QLocale::German) << "&Rückgängig";
+    QTest::newRow("Latin, which Qt lacks: Russian")
+            << QLocale(QLocale::Latin) << "&Отменить действие";
+}
+
+void TestKeyboard::qtTextsInTheWindowsLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, undo);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                       + QStringLiteral("/qtbase_ru.qm")))
+        QSKIP("needs Qt's translations (qt6-translations-l10n)");
+    QVERIFY(installQtTranslations(*qApp, locale));
+    Window w;
+    QMenu *menu = w.get<QLineEdit>("txtFind")->createStandardContextMenu();
+    const QString first = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+    delete menu;
+    for (QTranslator *installed : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    QCOMPARE(first, undo);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -500,6 +500,10 @@ void TestOptions::readOnlyCopy_data()
     QTest::newRow("read-only folder with a user file: read from it, saved to it")
             << false << false << user << true << false << true << data
             << QByteArray("False\r\nTrue\r\n") << false;
+    QTest::newRow("read-only folder, a user file of one line: the data file read, the user's "
+                  "written anew")
+            << false << false << QByteArray("True\r\n") << true << false << false << data
+            << QByteArray("False\r\nFalse\r\n") << false;
     QTest::newRow("read-only folder, writable file: the user folder still comes first")
             << false << true << QByteArray() << true << false << false << data
             << QByteArray("False\r\nFalse\r\n") << false;

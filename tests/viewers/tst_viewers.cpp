@@ -305,8 +305,8 @@ void TestViewers::arrowKeysSkipBlankRows()
         Qt::Key key;
         int endsOn;
     } steps[] = {
-            {8, Qt::Key_Down, 10}, {10, Qt::Key_Up, 10}, {14, Qt::Key_Down, 16},
-            {16, Qt::Key_Up, 16},  {11, Qt::Key_Up, 10},
+            {8, Qt::Key_Down, 10}, {10, Qt::Key_Up, 8},  {14, Qt::Key_Down, 16},
+            {16, Qt::Key_Up, 14},  {11, Qt::Key_Up, 10},
     };
     for (const auto &s : steps) {
         list->select(s.from);
