@@ -216,8 +216,12 @@ QString Osnova::startUp()
     // The settings: only an exact "True" on the second line puts the window on top; the frame
     // setting waits for the first activation. A copy installed read-only reads the user's own
     // copy once Ok has written one.
-    const SettingsRead settings =
-            readSettings(settingsPlace(m_data.path(fixed(datafile::kSettings))).readPath());
+    const SettingsPlace place = settingsPlace(m_data.path(fixed(datafile::kSettings)));
+    // What a save killed part-way left beside either copy goes now, not only at the next save.
+    removeStaleSaveTemporaries(place.dataFile);
+    if (!place.userFile.isEmpty())
+        removeStaleSaveTemporaries(place.userFile);
+    const SettingsRead settings = readSettings(place.readPath());
     if (!settings.error.isEmpty())
         return settings.error;
     m_frame->startUp(settings.frameSetting, settings.alwaysOnTop);
@@ -284,7 +288,7 @@ Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio
     p.cursor = loadPicture(cursorPath, &p.error);
     if (p.cursor.isNull())
         return p;
-    if (QFile file(cursorPath); file.open(QIODevice::ReadOnly))
+    if (QFile file; openDataFile(file, cursorPath).isEmpty())
         p.cursorHotSpot = cursorHotSpot(file.read(64));
 
     p.recordsFolder = data.path(fixed(datafile::kRecords));
