@@ -59,7 +59,8 @@ private slots:
     void pictureCentred();
     void failures_data();
     void failures();
-    void unknownNameShowsPreviousRecord();
+    void unknownName_data();
+    void unknownName();
     void lampGoesOutAtTick();
     void descriptionScroller();
     void pageScrollerPress();
@@ -357,21 +358,38 @@ void TestCatalogue::failures()
     QCOMPARE(w.text("lblInfo1(6)") == DataFolder::record(8).at(0), fieldsChange);
 }
 
-void TestCatalogue::unknownNameShowsPreviousRecord()
+void TestCatalogue::unknownName_data()
 {
+    QTest::addColumn<bool>("numberOrder");
+    // In name order the row's name is the index's own: one it lacks shows the previous record
+    // again, scrolled to its top.
+    QTest::newRow("name order: the previous record") << false;
+    // In number order the name comes from the other list: the previous creature's record would
+    // stand under this row, so the pick fails instead.
+    QTest::newRow("number order: the failure message") << true;
+}
+
+void TestCatalogue::unknownName()
+{
+    QFETCH(bool, numberOrder);
     DataFolder data;
     data.standard();
     Window w(data);
-    w.list()->setItemText(30, QStringLiteral("Никто"));
+    if (numberOrder)
+        w.useNumberOrder();
+    const QString prefix = w.list()->itemText(30).left(numberOrder ? 5 : 0);
+    w.list()->setItemText(30, prefix + QStringLiteral("Никто"));
     w.pick(30); // nothing shown yet: the failure message
     QCOMPARE(w.failures(), 1);
     w.pick(12);
+    QCOMPARE(w.failures(), 1);
+    const QString shown = w.text("lblInfo1(6)");
     w.osnova->descriptionScroller().press(1);
     w.osnova->descriptionScroller().tick();
     w.osnova->descriptionScroller().release(1);
     w.pick(30);
-    QCOMPARE(w.failures(), 1);
-    QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(12).at(0));
+    QCOMPARE(w.failures(), numberOrder ? 2 : 1);
+    QCOMPARE(w.text("lblInfo1(6)"), shown);
     QCOMPARE(w.get("Opis")->y(), 0);
 }
 

@@ -500,15 +500,24 @@ void TestCore::mediaLinks_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("refusal"); // empty: the file opens
-    QTest::newRow("plain file") << "plain" << "";
-    QTest::newRow("link inside the data folder") << "inside" << "";
-    QTest::newRow("link out of the data folder") << "outside" << "leads out of the data folder";
-    QTest::newRow("link to a link out") << "chain" << "leads out of the data folder";
-    QTest::newRow("loop of links") << "loop" << "loop";
-    QTest::newRow("link to a device") << "zero" << "a device";
-    QTest::newRow("named pipe") << "pipe" << "a named pipe";
-    QTest::newRow("folder") << "folder" << "a folder";
-    QTest::newRow("missing") << "missing" << "file not found";
+    QTest::newRow("plain file") << "plain"
+                                << "";
+    QTest::newRow("link inside the data folder") << "inside"
+                                                 << "";
+    QTest::newRow("link out of the data folder") << "outside"
+                                                 << "leads out of the data folder";
+    QTest::newRow("link to a link out") << "chain"
+                                        << "leads out of the data folder";
+    QTest::newRow("loop of links") << "loop"
+                                   << "loop";
+    QTest::newRow("link to a device") << "zero"
+                                      << "a device";
+    QTest::newRow("named pipe") << "pipe"
+                                << "a named pipe";
+    QTest::newRow("folder") << "folder"
+                            << "a folder";
+    QTest::newRow("missing") << "missing"
+                             << "file not found";
 }
 
 void TestCore::mediaLinks()
