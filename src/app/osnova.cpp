@@ -151,10 +151,19 @@ void Osnova::wire()
         connect(l, &Label::mouseReleased, this, [this, l] { m_options->onLabelUp(l); });
     }
 
-    connect(m_c.cdBadge, &QPushButton::clicked, this, [this] { m_badges->onButton(); });
+    // A viewer that closes brings the intro text back; it is shown from its top, not where the
+    // last description was scrolled to, where a short text would be out of sight.
+    const auto viewerButton = [this](ListViewer &viewer) {
+        viewer.onButton();
+        if (!viewer.isOpen())
+            m_description->reset();
+    };
+    connect(m_c.cdBadge, &QPushButton::clicked, this,
+            [this, viewerButton] { viewerButton(*m_badges); });
     connect(m_c.Badges, &ListBox::selectionHandling, this,
             [this](int row) { m_badges->onSelection(row); });
-    connect(m_c.cdBall, &QPushButton::clicked, this, [this] { m_balls->onButton(); });
+    connect(m_c.cdBall, &QPushButton::clicked, this,
+            [this, viewerButton] { viewerButton(*m_balls); });
     connect(m_c.Balls, &ListBox::selectionHandling, this,
             [this](int row) { m_balls->onSelection(row); });
 

@@ -433,10 +433,21 @@ void TestCatalogue::descriptionScroller()
     QVERIFY(!timer->isActive());
     QCOMPARE(opis->y(), layout::px(-3000));
     QCOMPARE(thumb->y(), layout::px(1515));
-    // A new pick puts the text back at its top; the intro text would not.
+    // A new pick puts the text back at its top.
     w.pick(6);
     QCOMPARE(opis->y(), 0);
     QCOMPARE(thumb->y(), layout::px(255));
+    // So does the intro text a closing viewer brings back, which would be out of sight below.
+    for (int i = 0; i < 35; ++i)
+        w.osnova->descriptionScroller().tick();
+    QCOMPARE(opis->y(), layout::px(-3000));
+    for (const char *viewer : {"cdBadge", "cdBall"}) {
+        QTest::mouseClick(w.get<QPushButton>(viewer), Qt::LeftButton);
+        QTest::mouseClick(w.get<QPushButton>(viewer), Qt::LeftButton);
+        QCOMPARE(w.text("lblInfo1(6)"), QStringLiteral("GlimArium готов к работе"));
+        QCOMPARE(opis->y(), 0);
+        QCOMPARE(thumb->y(), layout::px(255));
+    }
 }
 
 void TestCatalogue::pageScrollerPress()
