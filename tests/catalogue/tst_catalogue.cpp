@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/widgets.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,7 @@ private slots:
     void unknownName();
     void lampGoesOutAtTick();
     void descriptionScroller();
+    void longDescriptionReadsToItsEnd();
     void pageScrollerPress();
     void searchByName_data();
     void searchByName();
@@ -448,6 +450,40 @@ void TestCatalogue::descriptionScroller()
         QCOMPARE(opis->y(), 0);
         QCOMPARE(thumb->y(), layout::px(255));
     }
+}
+
+void TestCatalogue::longDescriptionReadsToItsEnd()
+{
+    DataFolder data;
+    data.standard();
+    QStringList lines = DataFolder::record(8);
+    QStringList words;
+    for (int i = 0; i < 600; ++i)
+        words << QStringLiteral("слово%1").arg(i);
+    lines[7] = words.join(QLatin1Char(' ')) + QStringLiteral(" конец");
+    data.text("data/pid/" + DataFolder::recordFile(8), lines);
+    Window w(data);
+    w.pick(8);
+    auto *opis = w.get<QLabel>("Opis");
+    auto *box = w.get("pct7");
+    auto *thumb = w.get("shSlider");
+    QCOMPARE(opis->text(), lines[7]);
+    while (w.osnova->descriptionScroller().stepTowards(1)) { }
+    // The label holds the whole text, and its end has come into the box.
+    const int textHeight = opis->fontMetrics()
+                                   .boundingRect(QRect(0, 0, opis->contentsRect().width(), 1 << 20),
+                                                 Qt::TextWordWrap, opis->text())
+                                   .height();
+    QVERIFY2(opis->height() >= textHeight, qPrintable(QString::number(opis->height())));
+    QVERIFY2(opis->y() + textHeight <= box->height(),
+             qPrintable(QStringLiteral("%1 + %2").arg(opis->y()).arg(textHeight)));
+    QVERIFY(opis->y() < layout::px(-3000));
+    QCOMPARE(thumb->y(), layout::px(1515)); // the thumb at the end of its track, as for any text
+    // The next creature's short text has the design's reach again, and the label its height.
+    w.pick(9);
+    while (w.osnova->descriptionScroller().stepTowards(1)) { }
+    QCOMPARE(opis->y(), layout::px(-3000));
+    QCOMPARE(opis->height(), layout::px(4965));
 }
 
 void TestCatalogue::pageScrollerPress()

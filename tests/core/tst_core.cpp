@@ -95,6 +95,8 @@ private slots:
     void numberKeys_data();
     void numberKeys();
     void descriptionScroll();
+    void descriptionReach_data();
+    void descriptionReach();
     void pageScroll_data();
     void pageScroll();
     void pictures_data();
@@ -845,6 +847,42 @@ void TestCore::descriptionScroll()
     QCOMPARE(s.thumbTop, 255);
     s.tick(0);
     QCOMPARE(s.textTop, 0);
+}
+
+void TestCore::descriptionReach_data()
+{
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<int>("lowest");
+    // Every text that fits above the design's reach keeps it, and its steps and thumb.
+    QTest::newRow("short") << 900 << -3000;
+    QTest::newRow("as tall as the label") << 4965 << -3000;
+    QTest::newRow("reach and box exactly") << 5055 << -3000;
+    // A taller one reaches its last line, in whole steps.
+    QTest::newRow("a step beyond") << 5056 << -3100;
+    QTest::newRow("three times as tall") << 15000 << -13000;
+}
+
+void TestCore::descriptionReach()
+{
+    QFETCH(int, textHeight);
+    QFETCH(int, lowest);
+    QCOMPARE(DescriptionScroll::reachFor(textHeight, 2055), lowest);
+    DescriptionScroll s;
+    s.setLowest(lowest);
+    const int steps = -lowest / 100;
+    int thumb = s.thumbTop;
+    for (int i = 0; i < steps + 5; ++i) {
+        s.tick(1);
+        QVERIFY(s.thumbTop >= thumb); // the thumb never goes back while the text goes down
+        thumb = s.thumbTop;
+        QVERIFY(s.thumbTop + 300 <= 1830); // never over the track's lower line
+    }
+    QCOMPARE(s.textTop, lowest);
+    QCOMPARE(s.thumbTop, 1515); // the thumb's whole way, whatever the reach
+    for (int i = 0; i < steps; ++i)
+        s.tick(0);
+    QCOMPARE(s.textTop, 0);
+    QCOMPARE(s.thumbTop, 255);
 }
 
 void TestCore::pageScroll_data()
