@@ -166,6 +166,27 @@ void DescriptionScroller::tickTowards(int direction)
 void PageScroller::reset(int thumbHeight)
 {
     m_state.reset(thumbHeight);
+    // A page longer than the thumb's ticks reach at the design's step would keep its end out of
+    // sight: the step grows so that the last line the label holds comes into the box. The label
+    // keeps its height, and with it the bound of what a page shows.
+    if (auto *label = qobject_cast<Label *>(text()); label && !label->text().isEmpty()) {
+        const layout::Place &design = placeOf(label);
+        int height = design.height;
+        if (!label->linesReachBottom()) {
+            const QFontMetrics metrics(label->font(), label);
+            const int needed =
+                    metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), INT_MAX / 2),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                                 | Qt::TextExpandTabs,
+                                         label->text())
+                            .height();
+            height = qMin(height, (needed + 1) * layout::kTwipsPerPixel);
+        }
+        // What the box shows of the label: from the box's top, where the label starts a little
+        // above it, to its bottom.
+        const int shown = placeOf(label->parentWidget()).height - design.top;
+        m_state.step = PageScroll::stepFor(height - shown, thumbHeight);
+    }
     place(m_state.textTop, m_state.thumbTop, m_state.thumbHeight);
 }
 

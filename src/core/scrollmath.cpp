@@ -70,4 +70,18 @@ void PageScroll::tick(int direction)
     }
 }
 
+int PageScroll::ticksDown(int thumbHeight)
+{
+    const int way = kTrackEnd - thumbHeight - kThumbHighest;
+    return way <= 0 ? 0 : (way + kThumbStep - 1) / kThumbStep;
+}
+
+int PageScroll::stepFor(int reach, int thumbHeight)
+{
+    const int ticks = ticksDown(thumbHeight);
+    if (ticks == 0 || reach <= ticks * kDesignStep)
+        return kDesignStep;
+    return (reach + ticks - 1) / ticks;
+}
+
 } // namespace glim

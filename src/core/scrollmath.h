@@ -43,14 +43,23 @@ struct PageScroll {
     int thumbHeight = 680;
     int step = 0;
 
+    static constexpr int kDesignStep = 100;
+
     void reset(int newThumbHeight)
     {
         textTop = 0;
         thumbTop = kThumbHighest;
         thumbHeight = newThumbHeight;
-        step = 100;
+        step = kDesignStep;
     }
     void tick(int direction);
+
+    // The ticks the thumb takes from its top to its end (the last one cut short).
+    static int ticksDown(int thumbHeight);
+    // The step that brings a text top down to `reach` twips (the text's height less what the
+    // box shows) within the thumb's ticks: the design's 100 while that reaches far enough, else
+    // the smallest whole step that does. The thumb's steps stay as they are either way.
+    static int stepFor(int reach, int thumbHeight);
 };
 
 } // namespace glim
