@@ -98,17 +98,22 @@ QString cutShort(const QByteArray &format, QFile &file)
             compression = qFromLittleEndian<quint32>(p + 30);
             imageBytes = qFromLittleEndian<quint32>(p + 34);
         }
-        qint64 needed = offset;
         // Uncompressed rows (plain or with bit fields) are padded to four bytes; run-length
-        // data is as long as the header says, when it says.
-        if (compression == 0 || compression == 3 || compression == 6)
-            needed += (width * bits + 31) / 32 * 4 * height;
-        else
-            needed += qMax<qint64>(imageBytes, 1);
-        if (width > 0 && size < needed)
-            return QStringLiteral("cut short: %1 of the %2 bytes its header announces")
-                    .arg(size)
-                    .arg(needed);
+        // data is as long as the header says, when it says. Sizes from a header may be huge:
+        // rows are counted against what the file holds rather than multiplied out.
+        const bool rows = compression == 0 || compression == 3 || compression == 6;
+        const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+        const qint64 after = size - qint64(offset);
+        const bool whole = rows
+                ? width <= 0 || rowBytes <= 0 || (after >= 0 && height <= after / rowBytes)
+                : after >= qMax<qint64>(imageBytes, 1);
+        if (!whole) {
+            if (rows && after >= 0 && rowBytes <= (qint64(1) << 40) / qMax<qint64>(height, 1))
+                return QStringLiteral("cut short: %1 of the %2 bytes its header announces")
+                        .arg(size)
+                        .arg(qint64(offset) + rowBytes * height);
+            return QStringLiteral("cut short: %1 bytes, less than its header announces").arg(size);
+        }
         return {};
     }
     if (format == "jpeg" || format == "gif") {
