@@ -9,6 +9,7 @@
 #include "ui/layout.h"
 #include "ui/widgets.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace glim;
 using fixture::DataFolder;
@@ -51,6 +54,8 @@ private slots:
     void startUpFailures();
     void pick_data();
     void pick();
+    void soundButtonForASoundItWouldRead_data();
+    void soundButtonForASoundItWouldRead();
     void sectionAndSeparatorRows_data();
     void sectionAndSeparatorRows();
     void arrowKeysCannotCrossSeparators();
@@ -184,6 +189,44 @@ void TestCatalogue::pick()
     QVERIFY(w.get("cdSound")->isEnabled());
     w.pick(without);
     QVERIFY(!w.get("cdSound")->isEnabled());
+}
+
+void TestCatalogue::soundButtonForASoundItWouldRead_data()
+{
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a file") << "file" << true;
+    QTest::newRow("a link inside the data folder") << "link inside" << true;
+    // Sounds it would refuse to open leave the button off, as a missing one does.
+    QTest::newRow("a link out of the data folder") << "link out" << false;
+    QTest::newRow("a named pipe") << "pipe" << false;
+    QTest::newRow("none") << "missing" << false;
+}
+
+void TestCatalogue::soundButtonForASoundItWouldRead()
+{
+    QFETCH(QString, sound);
+    QFETCH(bool, enabled);
+    DataFolder data;
+    data.standard();
+    const QString file = "data/dns/" + DataFolder::key(6) + ".glm";
+    const QString path = data.path(file);
+    if (sound == "link inside") {
+        QVERIFY(QFile::rename(path, data.path("data/dns/moved.glm")));
+        QVERIFY(QFile::link(data.path("data/dns/moved.glm"), path));
+    } else if (sound == "link out") {
+        QVERIFY(QFile::rename(path, data.path("cry.wav")));
+        QVERIFY(QFile::link(data.path("cry.wav"), path));
+    } else if (sound == "pipe") {
+        data.remove(file);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (sound == "missing") {
+        data.remove(file);
+    }
+    Window w(data);
+    w.pick(6);
+    QCOMPARE(w.failures(), 0);
+    QCOMPARE(w.get("cdSound")->isEnabled(), enabled);
 }
 
 void TestCatalogue::sectionAndSeparatorRows_data()
