@@ -53,10 +53,11 @@ QImage loadMetafile(QFile &file, const QString &path, QString *error)
 
 // Whether the reader announces a picture above the pixel limit (sizes it cannot tell are let
 // through to the allocation limit).
-bool tooLarge(QImageReader &reader, const QString &path, QString *error)
+bool tooLarge(QSize size, const QString &path, QString *error)
 {
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() <= kPicturePixelLimit)
+    // A bitmap stored top down announces a negative height, and decodes as tall.
+    size = QSize(qAbs(size.width()), qAbs(size.height()));
+    if (size.isEmpty() || qint64(size.width()) * size.height() <= kPicturePixelLimit)
         return false;
     if (error)
         *error = QStringLiteral("%1: invalid picture (%2 x %3 pixels, more than the %4 shown)")
@@ -293,9 +294,12 @@ QImage loadPicture(const QString &path, QString *error)
         reader.setAutoDetectImageFormat(attempt.isEmpty());
         reader.setDecideFormatFromContent(attempt.isEmpty());
         reader.setAllocationLimit(kPictureAllocationLimitMb);
-        if (tooLarge(reader, path, error))
+        if (tooLarge(reader.size(), path, error))
             return {};
         QImage image = reader.read();
+        // What the header did not tell is checked on the picture itself.
+        if (!image.isNull() && tooLarge(image.size(), path, error))
+            return {};
         if (!image.isNull())
             return image;
         why = QStringLiteral("%1: invalid picture (%2)").arg(path, readerFault(reader));
