@@ -86,11 +86,10 @@ QString cutShort(const QByteArray &format, QFile &file)
         const quint32 offset = qFromLittleEndian<quint32>(p + 10);
         const quint32 infoSize = qFromLittleEndian<quint32>(p + 14);
         qint64 width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0;
-        if (infoSize == 12) {
-            width = qFromLittleEndian<quint16>(p + 18);
-            height = qFromLittleEndian<quint16>(p + 20);
-            bits = qFromLittleEndian<quint16>(p + 24);
-        } else {
+        // Qt's reader takes the 32-bit fields for the header sizes it knows (Windows 3, the
+        // second OS/2 form, Windows 4 and 5) and any other size as the oldest header, of signed
+        // 16-bit sides and no compression; the length is judged as it reads them.
+        if (infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124) {
             if (head.size() < 38)
                 return QStringLiteral("cut short inside its header (%1 bytes)").arg(size);
             width = qFromLittleEndian<qint32>(p + 18);
@@ -98,6 +97,10 @@ QString cutShort(const QByteArray &format, QFile &file)
             bits = qFromLittleEndian<quint16>(p + 28);
             compression = qFromLittleEndian<quint32>(p + 30);
             imageBytes = qFromLittleEndian<quint32>(p + 34);
+        } else {
+            width = qFromLittleEndian<qint16>(p + 18);
+            height = qAbs(qint64(qFromLittleEndian<qint16>(p + 20)));
+            bits = qFromLittleEndian<quint16>(p + 24);
         }
         // Uncompressed rows (plain or with bit fields) are padded to four bytes; run-length
         // data is as long as the header says, when it says. Sizes from a header may be huge:
