@@ -156,10 +156,19 @@ void Osnova::wire()
         connect(l, &Label::mouseReleased, this, [this, l] { m_options->onLabelUp(l); });
     }
 
-    connect(m_c.cdBadge, &QPushButton::clicked, this, [this] { m_badges->onButton(); });
+    // A viewer that closes brings the intro text back; it is shown from its top, not where the
+    // last description was scrolled to, where a short text would be out of sight.
+    const auto viewerButton = [this](ListViewer &viewer) {
+        viewer.onButton();
+        if (!viewer.isOpen())
+            m_description->reset();
+    };
+    connect(m_c.cdBadge, &QPushButton::clicked, this,
+            [this, viewerButton] { viewerButton(*m_badges); });
     connect(m_c.Badges, &ListBox::selectionHandling, this,
             [this](int row) { m_badges->onSelection(row); });
-    connect(m_c.cdBall, &QPushButton::clicked, this, [this] { m_balls->onButton(); });
+    connect(m_c.cdBall, &QPushButton::clicked, this,
+            [this, viewerButton] { viewerButton(*m_balls); });
     connect(m_c.Balls, &ListBox::selectionHandling, this,
             [this](int row) { m_balls->onSelection(row); });
 
@@ -223,6 +232,10 @@ QString Osnova::startUp()
     // copy once Ok has written one. That copy is the user's, not the program's: one that cannot
     // be read is reported and the data folder's settings are used; the next Ok writes it anew.
     const SettingsPlace place = settingsPlace(m_data.path(fixed(datafile::kSettings)));
+    // What a save killed part-way left beside either copy goes now, not only at the next save.
+    removeStaleSaveTemporaries(place.dataFile);
+    if (!place.userFile.isEmpty())
+        removeStaleSaveTemporaries(place.userFile);
     SettingsRead settings = readSettings(place.readPath());
     if (!settings.error.isEmpty() && place.readPath() != place.dataFile) {
         std::fprintf(stderr, "glimarium: %s; the settings of %s are used\n",
@@ -295,7 +308,7 @@ Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio
     p.cursor = loadPicture(cursorPath, &p.error);
     if (p.cursor.isNull())
         return p;
-    if (QFile file(cursorPath); file.open(QIODevice::ReadOnly))
+    if (QFile file; openDataFile(file, cursorPath).isEmpty())
         p.cursorHotSpot = cursorHotSpot(file.read(64));
 
     p.recordsFolder = data.path(fixed(datafile::kRecords));

@@ -14,8 +14,10 @@
 #include "ui/widgets.h"
 
 #include <QFileInfo>
+
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdio>
 
 namespace glim {
 
@@ -47,6 +49,7 @@ QString EntryView::show(int row)
     // creature row is looked up by name.
     if (row < 0)
         return {};
+    QString notInIndex;
     if (row == listrow::kFirstSection || row == listrow::kSecondSection) {
         m_entryRecordPath =
                 m_data.path(fixed(row == listrow::kFirstSection ? datafile::kFirstSectionRecord
@@ -68,6 +71,14 @@ QString EntryView::show(int row)
         const QString file = m_index.fileFor(name, &found);
         if (found)
             m_entryRecordPath = m_data.path(fixed(datafile::kRecordPrefix) + file);
+        // In number order a creature row's name comes from the other list: one the index lacks
+        // would show the previous creature's record under this row, so it is a failure instead.
+        // A section row reached from a separator shows its own record again, as designed.
+        else if (m_c.SortNum->isChecked() && current != listrow::kFirstSection
+                 && current != listrow::kSecondSection)
+            notInIndex = QStringLiteral("row %1: \"%2\" is not a name of the catalogue index")
+                                 .arg(current)
+                                 .arg(name);
     }
 
     m_scroller.reset();
@@ -76,6 +87,8 @@ QString EntryView::show(int row)
     if (QString error = m_lamp.light(); !error.isEmpty())
         return error;
 
+    if (!notInIndex.isEmpty())
+        return notInIndex;
     if (m_entryRecordPath.isEmpty())
         return QStringLiteral("no record has been found yet for row %1").arg(row);
     const TextLines record = readTextLines(m_entryRecordPath, 9);
@@ -105,7 +118,12 @@ QString EntryView::show(int row)
         return error;
 
     m_soundPath = m_data.mediaPath(fixed(datafile::kSoundFolder), key, extension);
-    m_c.cdSound->setEnabled(QFileInfo(m_soundPath).isFile());
+    // A sound that is there but would not be read (a link out of the data folder, a named
+    // pipe) leaves the button off as a missing one does, and says why.
+    const QString soundFault = dataFileFault(m_soundPath);
+    if (!soundFault.isEmpty() && QFileInfo::exists(m_soundPath))
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(soundFault));
+    m_c.cdSound->setEnabled(soundFault.isEmpty());
     return {};
 }
 

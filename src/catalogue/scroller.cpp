@@ -5,7 +5,9 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -119,14 +121,44 @@ void DescriptionScroller::reset()
     place(m_state.textTop, m_state.thumbTop, 300);
 }
 
+void DescriptionScroller::fitReach()
+{
+    // The text's height as the label draws it: wrapped to the label's width, from its top.
+    auto *label = qobject_cast<QLabel *>(text());
+    if (!label)
+        return;
+    const layout::Place &design = placeOf(label);
+    const QFontMetrics metrics(label->font(), label);
+    const int width = label->contentsRect().width();
+    const int needed = label->text().isEmpty()
+            ? 0
+            : metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2),
+                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                           | Qt::TextExpandTabs,
+                                   label->text())
+                      .height();
+    // In twips, a pixel's worth more so that a last line is never cut by the rounding.
+    const int neededTwips = (needed + 1) * layout::kTwipsPerPixel;
+    // A text taller than the label's designed height would be cut off at its bottom: the
+    // label grows to hold it, and the reach with it. Every other text keeps the design's.
+    const int height = qMax(design.height, neededTwips);
+    if (label->height() != px(height))
+        label->resize(label->width(), px(height));
+    const int box = placeOf(label->parentWidget()).height;
+    m_state.setLowest(neededTwips > design.height ? DescriptionScroll::reachFor(neededTwips, box)
+                                                  : DescriptionScroll::kLowest);
+}
+
 void DescriptionScroller::step()
 {
+    fitReach();
     m_state.tick(m_direction.arrow);
     place(m_state.textTop, m_state.thumbTop, 300);
 }
 
 void DescriptionScroller::tickTowards(int direction)
 {
+    fitReach();
     m_state.tick(direction);
     place(m_state.textTop, m_state.thumbTop, 300);
 }
@@ -134,6 +166,27 @@ void DescriptionScroller::tickTowards(int direction)
 void PageScroller::reset(int thumbHeight)
 {
     m_state.reset(thumbHeight);
+    // A page longer than the thumb's ticks reach at the design's step would keep its end out of
+    // sight: the step grows so that the last line the label holds comes into the box. The label
+    // keeps its height, and with it the bound of what a page shows.
+    if (auto *label = qobject_cast<Label *>(text()); label && !label->text().isEmpty()) {
+        const layout::Place &design = placeOf(label);
+        int height = design.height;
+        if (!label->linesReachBottom()) {
+            const QFontMetrics metrics(label->font(), label);
+            const int needed =
+                    metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), INT_MAX / 2),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                                 | Qt::TextExpandTabs,
+                                         label->text())
+                            .height();
+            height = qMin(height, (needed + 1) * layout::kTwipsPerPixel);
+        }
+        // What the box shows of the label: from the box's top, where the label starts a little
+        // above it, to its bottom.
+        const int shown = placeOf(label->parentWidget()).height - design.top;
+        m_state.step = PageScroll::stepFor(height - shown, thumbHeight);
+    }
     place(m_state.textTop, m_state.thumbTop, m_state.thumbHeight);
 }
 

@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Moves the text and the thumb to where the arithmetic put them (twips).
     void place(int textTop, int thumbTop, int thumbHeight);
+    QWidget *text() const { return m_text; }
 
 private:
     std::array<PictureBox *, 2> m_arrows;
@@ -86,6 +87,9 @@ protected:
     int textStep() const override { return DescriptionScroll::kTextStep; }
 
 private:
+    // Before a step: the reach for the text on show, and the label tall enough for all of it.
+    void fitReach();
+
     DescriptionScroll m_state;
 };
 

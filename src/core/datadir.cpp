@@ -8,9 +8,13 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 #endif
 
 namespace glim {
@@ -282,6 +286,155 @@ void prepareLookups(const QString &folder)
 #endif
 }
 
+namespace {
+
+// The program folders of every DataDir made in this process: a path below one of them is a data
+// file, kept inside its data folder. One entry a folder, so the list stays as short as the
+// number of folders a process looks at.
+class ProgramFolders
+{
+public:
+    void remember(const QString &folder)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!folder.isEmpty() && !m_folders.contains(folder))
+            m_folders.append(folder);
+    }
+
+    // The data folder `path` lies in, as the path writes it: the longest remembered program
+    // folder it lies below, followed by the path's next component. Empty when there is none.
+    QString dataFolderOf(const QString &path)
+    {
+        QMutexLocker lock(&m_mutex);
+        QString best;
+        for (const QString &folder : std::as_const(m_folders)) {
+            const QString below = folder.endsWith(QLatin1Char('/')) ? folder : folder + '/';
+            if (path.startsWith(below) && below.size() > best.size())
+                best = below;
+        }
+        if (best.isEmpty())
+            return {};
+        const qsizetype end = path.indexOf(QLatin1Char('/'), best.size());
+        return end < 0 ? QString() : path.left(end);
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_folders;
+};
+
+ProgramFolders &programFolders()
+{
+    static ProgramFolders folders;
+    return folders;
+}
+
+// The reason a file of another kind than a regular file is not read.
+QString notAFile(const QString &path, const QString &kind)
+{
+    return QStringLiteral("%1: %2, not a regular file: not read").arg(path, kind);
+}
+
+#ifdef Q_OS_UNIX
+QString kindFault(const QString &path, mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return notAFile(path, QStringLiteral("a folder"));
+    if (S_ISFIFO(mode))
+        return notAFile(path, QStringLiteral("a named pipe"));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return notAFile(path, QStringLiteral("a device"));
+    if (S_ISSOCK(mode))
+        return notAFile(path, QStringLiteral("a socket"));
+    return notAFile(path, QStringLiteral("a special file"));
+}
+#endif
+
+// Empty when `path`, every link followed, stays inside the data folder it is written under (or
+// is written under none); else the reason.
+QString placeFault(const QString &path)
+{
+    const QString dataFolder = programFolders().dataFolderOf(path);
+    if (dataFolder.isEmpty())
+        return {};
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    const QString inside = QFileInfo(dataFolder).canonicalFilePath();
+    if (resolved.isEmpty() || inside.isEmpty() || resolved.startsWith(inside + QLatin1Char('/')))
+        return {};
+    return QStringLiteral("%1: a link that leads out of the data folder (to %2): not read")
+            .arg(path, resolved);
+}
+
+} // namespace
+
+DataDir::DataDir(QString programFolder) : m_folder(std::move(programFolder))
+{
+    programFolders().remember(m_folder);
+}
+
+QString dataFileFault(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return QStringLiteral("%1: file not found").arg(path);
+        if (error == ELOOP)
+            return QStringLiteral("%1: links that lead round in a loop: not read").arg(path);
+        return QStringLiteral("%1: cannot be read (%2)")
+                .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (QString fault = kindFault(path, st.st_mode); !fault.isEmpty())
+        return fault;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("%1: file not found").arg(path);
+    if (!info.isFile())
+        return notAFile(path, QStringLiteral("a folder"));
+#endif
+    return placeFault(path);
+}
+
+QString openDataFile(QFile &file, const QString &path)
+{
+    if (QString fault = dataFileFault(path); !fault.isEmpty())
+        return fault;
+#ifdef Q_OS_UNIX
+    // Opened without waiting, in case the file was swapped for a named pipe since it was looked
+    // at, and looked at again through the open handle: only a regular file is read.
+    const int handle = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return QStringLiteral("%1: cannot be read (%2)")
+                .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st;
+    QString fault;
+    if (::fstat(handle, &st) != 0)
+        fault = QStringLiteral("%1: cannot be read (%2)")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    else
+        fault = kindFault(path, st.st_mode);
+    const int flags = fault.isEmpty() ? ::fcntl(handle, F_GETFL) : -1;
+    if (fault.isEmpty() && (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0))
+        fault = QStringLiteral("%1: cannot be read (%2)")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (fault.isEmpty() && !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        fault = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+    if (!fault.isEmpty())
+        ::close(handle);
+    return fault;
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+    return {};
+#endif
+}
+
 QString DataDir::path(const QString &fixedText) const
 {
     QString current = m_folder;
@@ -312,19 +465,8 @@ bool isSafeMediaKey(const QString &key)
 QString DataDir::mediaPath(const QString &folderText, const QString &key,
                            const QString &extension) const
 {
-    if (!isSafeMediaKey(key))
-        return {};
-    const QString file = path(folderText + key + extension);
-    return staysInsideData(file) ? file : QString();
-}
-
-bool DataDir::staysInsideData(const QString &file) const
-{
-    const QString resolved = QFileInfo(file).canonicalFilePath();
-    if (resolved.isEmpty())
-        return true;
-    const QString data = QFileInfo(path(QStringLiteral("\\data"))).canonicalFilePath();
-    return !data.isEmpty() && resolved.startsWith(data + QLatin1Char('/'));
+    // Only the key is judged here; where its file leads is judged when it is opened.
+    return isSafeMediaKey(key) ? path(folderText + key + extension) : QString();
 }
 
 QStringList listFolder(const QString &folder, bool *ok)

@@ -6,30 +6,42 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace glim {
 
 class DataDir
 {
 public:
-    explicit DataDir(QString programFolder) : m_folder(std::move(programFolder)) { }
+    // The folder is remembered for the whole process, so that a reader given a path below it
+    // keeps the file inside that folder's data folder (openDataFile).
+    explicit DataDir(QString programFolder);
 
     // The file a fixed text names. A component with no match, exact or case-blind, is kept as
     // written, so the result then names a file that does not exist.
     QString path(const QString &fixedText) const;
 
     // The path of a media file built from a key read from a record; empty when the key could
-    // leave its folder or is not a plain file name, or when the file is a link that leads out
-    // of the data folder (then it is treated as a missing file).
+    // leave its folder or is not a plain file name. The file is kept inside the data folder
+    // when it is opened (openDataFile), as every file is.
     QString mediaPath(const QString &folderText, const QString &key,
                       const QString &extension) const;
-
-    // Whether an existing file, every link followed, lies inside the data folder. A file that
-    // does not exist (a loop of links among them) names nothing that opens and passes.
-    bool staysInsideData(const QString &file) const;
 
 private:
     QString m_folder;
 };
+
+// Opens a file of the data folder for reading, never waiting on it. Only a regular file is
+// opened: a folder, a named pipe, a device or a socket is refused before it is opened. A path
+// below the program folder of a DataDir made in this process must lead, every link followed, to
+// a place inside the data folder it names ("data" beside the program): links within it are
+// followed, a link out of it is refused. Empty text when `file` is open; else the reason, which
+// names the file.
+QString openDataFile(QFile &file, const QString &path);
+
+// Why openDataFile would refuse `path`, without opening it; empty when it would open it (or try
+// to: a file that exists but cannot be read is only found out by opening it).
+QString dataFileFault(const QString &path);
 
 // A key is a plain name inside one folder: no separators, no drive, no "..", no control
 // characters (NUL included, which would cut the path short when opened).

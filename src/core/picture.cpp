@@ -1,5 +1,6 @@
 #include "core/picture.h"
 
+#include "core/datadir.h"
 #include "core/metafile.h"
 
 #include <QFile>
@@ -45,16 +46,18 @@ QImage loadMetafile(QFile &file, const QString &path, QString *error)
     else
         image = renderMetafile(file.readAll(), kPicturePixelLimit, &why);
     if (image.isNull() && error)
-        *error = QStringLiteral("%1: invalid picture (%2)").arg(path, why);
+        *error = QStringLiteral("%1: invalid picture (%2)")
+                         .arg(path, why.isEmpty() ? QStringLiteral("not drawn") : why);
     return image;
 }
 
 // Whether the reader announces a picture above the pixel limit (sizes it cannot tell are let
 // through to the allocation limit).
-bool tooLarge(QImageReader &reader, const QString &path, QString *error)
+bool tooLarge(QSize size, const QString &path, QString *error)
 {
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() <= kPicturePixelLimit)
+    // A bitmap stored top down announces a negative height, and decodes as tall.
+    size = QSize(qAbs(size.width()), qAbs(size.height()));
+    if (size.isEmpty() || qint64(size.width()) * size.height() <= kPicturePixelLimit)
         return false;
     if (error)
         *error = QStringLiteral("%1: invalid picture (%2 x %3 pixels, more than the %4 shown)")
@@ -63,6 +66,88 @@ bool tooLarge(QImageReader &reader, const QString &path, QString *error)
                          .arg(size.height())
                          .arg(kPicturePixelLimit);
     return true;
+}
+
+// The largest JPEG or GIF searched for its end; a larger one goes to the reader unsearched.
+constexpr qint64 kMarkerSearchMaxBytes = 16 * 1024 * 1024;
+
+// Some of Qt's readers hand back a picture from a file cut short, its missing part whatever the
+// memory held (bitmaps) or grey (JPEG), with no error: the length of such a file is checked
+// against what its own header or markers promise before it is decoded. Empty when it is whole,
+// as far as these can tell; else the reason.
+QString cutShort(const QByteArray &format, QFile &file)
+{
+    const qint64 size = file.size();
+    if (format == "bmp") {
+        const QByteArray head = file.peek(54);
+        const auto *p = reinterpret_cast<const uchar *>(head.constData());
+        if (head.size() < 26)
+            return QStringLiteral("cut short inside its header (%1 bytes)").arg(size);
+        const quint32 offset = qFromLittleEndian<quint32>(p + 10);
+        const quint32 infoSize = qFromLittleEndian<quint32>(p + 14);
+        qint64 width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0;
+        // Qt's reader takes the 32-bit fields for the header sizes it knows (Windows 3, the
+        // second OS/2 form, Windows 4 and 5) and any other size as the oldest header, of signed
+        // 16-bit sides and no compression; the length is judged as it reads them.
+        if (infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124) {
+            if (head.size() < 38)
+                return QStringLiteral("cut short inside its header (%1 bytes)").arg(size);
+            width = qFromLittleEndian<qint32>(p + 18);
+            height = qAbs(qint64(qFromLittleEndian<qint32>(p + 22)));
+            bits = qFromLittleEndian<quint16>(p + 28);
+            compression = qFromLittleEndian<quint32>(p + 30);
+            imageBytes = qFromLittleEndian<quint32>(p + 34);
+        } else {
+            width = qFromLittleEndian<qint16>(p + 18);
+            height = qAbs(qint64(qFromLittleEndian<qint16>(p + 20)));
+            bits = qFromLittleEndian<quint16>(p + 24);
+        }
+        // Uncompressed rows (plain or with bit fields) are padded to four bytes; run-length
+        // data is as long as the header says, when it says. Sizes from a header may be huge:
+        // rows are counted against what the file holds rather than multiplied out.
+        const bool rows = compression == 0 || compression == 3 || compression == 6;
+        const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+        const qint64 after = size - qint64(offset);
+        const bool whole = rows
+                ? width <= 0 || rowBytes <= 0 || (after >= 0 && height <= after / rowBytes)
+                : after >= qMax<qint64>(imageBytes, 1);
+        if (!whole) {
+            if (rows && after >= 0 && rowBytes <= (qint64(1) << 40) / qMax<qint64>(height, 1))
+                return QStringLiteral("cut short: %1 of the %2 bytes its header announces")
+                        .arg(size)
+                        .arg(qint64(offset) + rowBytes * height);
+            return QStringLiteral("cut short: %1 bytes, less than its header announces").arg(size);
+        }
+        return {};
+    }
+    if (format == "jpeg" || format == "gif") {
+        if (size > kMarkerSearchMaxBytes)
+            return {}; // left to the reader and the allocation limit
+        const QByteArray bytes = file.peek(size);
+        // A JPEG ends with its end-of-image marker after the scan; a GIF with its trailer.
+        const bool whole = format == "jpeg"
+                ? bytes.lastIndexOf("\xff\xd9") > bytes.indexOf("\xff\xda")
+                        && bytes.indexOf("\xff\xda") > 0
+                : bytes.endsWith(';');
+        if (!whole)
+            return format == "jpeg"
+                    ? QStringLiteral("cut short: no end marker after its image data")
+                    : QStringLiteral("cut short: no trailer after its frames");
+    }
+    return {};
+}
+
+// The reader's failure in our own words (its own text is the decoder library's).
+QString readerFault(const QImageReader &reader)
+{
+    switch (reader.error()) {
+    case QImageReader::UnsupportedFormatError:
+        return QStringLiteral("not a picture in a format the program reads");
+    case QImageReader::InvalidDataError:
+        return QStringLiteral("its picture data is damaged or cut short");
+    case QImageReader::DeviceError: return QStringLiteral("the file could not be read to its end");
+    default: return QStringLiteral("the picture could not be decoded");
+    }
 }
 
 // Whole-file reading for the plain PNG path stops here, above the size of any plain PNG within
@@ -182,17 +267,14 @@ QImage decodePlainPng(const QByteArray &bytes)
 
 QImage loadPicture(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    const auto fail = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("%1: file not found").arg(path);
-        return {};
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-        return {};
-    }
+            *error = why;
+        return QImage();
+    };
+    QFile file;
+    if (QString fault = openDataFile(file, path); !fault.isEmpty())
+        return fail(fault);
     if (metafileKind(file.peek(64)) != MetafileKind::None)
         return loadMetafile(file, path, error);
     const QByteArray format = announcedFormat(file.peek(8));
@@ -200,25 +282,35 @@ QImage loadPicture(const QString &path, QString *error)
         if (QImage plain = decodePlainPng(file.readAll()); !plain.isNull())
             return plain;
     }
+    if (!file.seek(0))
+        return fail(QStringLiteral("%1: cannot be read again from its start").arg(path));
+    if (const QString cut = cutShort(format, file); !cut.isEmpty())
+        return fail(QStringLiteral("%1: invalid picture (%2)").arg(path, cut));
+    QString why;
     for (const QByteArray &attempt : {format, QByteArray()}) {
-        if (!file.seek(0))
+        if (!file.seek(0)) {
+            why = QStringLiteral("%1: cannot be read again from its start").arg(path);
             break;
+        }
         QImageReader reader(&file, attempt);
         // A named format loads its own plugin only; without one, every plugin is asked.
         reader.setAutoDetectImageFormat(attempt.isEmpty());
         reader.setDecideFormatFromContent(attempt.isEmpty());
         reader.setAllocationLimit(kPictureAllocationLimitMb);
-        if (tooLarge(reader, path, error))
+        if (tooLarge(reader.size(), path, error))
             return {};
         QImage image = reader.read();
+        // What the header did not tell is checked on the picture itself.
+        if (!image.isNull() && tooLarge(image.size(), path, error))
+            return {};
         if (!image.isNull())
             return image;
-        if (error)
-            *error = QStringLiteral("%1: invalid picture (%2)").arg(path, reader.errorString());
+        why = QStringLiteral("%1: invalid picture (%2)").arg(path, readerFault(reader));
         if (attempt.isEmpty() || reader.error() == QImageReader::InvalidDataError)
             break; // a file that its own format cannot decode is not tried again
     }
-    return {};
+    return fail(why.isEmpty() ? QStringLiteral("%1: invalid picture (not decoded)").arg(path)
+                              : why);
 }
 
 QPoint cursorHotSpot(const QByteArray &fileStart)

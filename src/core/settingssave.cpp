@@ -22,18 +22,9 @@ namespace glim {
 
 namespace {
 
-// Temporaries of our own naming left by a save that did not finish.
 void removeStaleTemporaries(const QFileInfo &target)
 {
-    const QString prefix = target.fileName() + QLatin1String(kSaveTemporaryMarker);
-    const QDir folder = target.absoluteDir();
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList stale =
-            folder.entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &file : stale) {
-        if (file.lastModified().toUTC() < before)
-            QFile::remove(file.absoluteFilePath());
-    }
+    removeStaleSaveTemporaries(target.filePath());
 }
 
 // QFile::flush only hands the bytes to the system; this asks that they reach the disk, and is
@@ -63,6 +54,29 @@ void syncFolder(const QString &folder)
 }
 
 } // namespace
+
+QStringList staleSaveTemporaries(const QString &path)
+{
+    // Regular files of our own naming, a minute old: a save running now in another copy of the
+    // program is younger than that.
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + QLatin1String(kSaveTemporaryMarker);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kStaleSaveSeconds);
+    const QFileInfoList found = target.absoluteDir().entryInfoList(
+            {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    QStringList stale;
+    for (const QFileInfo &file : found) {
+        if (file.lastModified().toUTC() < before)
+            stale.append(file.absoluteFilePath());
+    }
+    return stale;
+}
+
+void removeStaleSaveTemporaries(const QString &path)
+{
+    for (const QString &file : staleSaveTemporaries(path))
+        QFile::remove(file);
+}
 
 QString saveSettings(const QString &path, bool framed, bool onTop)
 {
@@ -158,6 +172,9 @@ QString saveSettings(const SettingsPlace &place, bool framed, bool onTop)
 QString overwriteSettings(const QString &path, bool framed, bool onTop)
 {
     const QByteArray bytes = settingsBytes(framed, onTop);
+    // A named pipe or a device in its place would hold the read below for ever.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return QStringLiteral("%1: not a regular file: not written").arg(path);
     QFile file(path);
     // Unbuffered, so that every failure shows at the write that meets it.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))

@@ -6,8 +6,8 @@
 // What is promised: after a save that reports success, the file holds the new settings and has
 // been synced to the disk with its folder; after a save that fails or is killed, the file holds
 // the old settings. A save killed part-way may leave its temporary file ("iniopt.dat.glimsave-"
-// and six characters); the next save removes such files once they are a minute old, so that a
-// save running at the same moment in another copy of the program is not disturbed.
+// and six characters); the next save and the next start remove such files once they are a minute
+// old, so that a save running at the same moment in another copy of the program is not disturbed.
 //
 // A copy installed read-only (as packages install programs) cannot replace the file in its data
 // folder; it keeps the same file, the same two lines, in the user's own configuration folder
@@ -15,6 +15,7 @@
 // looks at the user's folder.
 
 #include <QString>
+#include <QStringList>
 
 namespace glim {
 
@@ -24,6 +25,14 @@ QString saveSettings(const QString &path, bool framed, bool onTop);
 
 // The marker in the name of our temporary files: the settings file's name, then this.
 inline constexpr char kSaveTemporaryMarker[] = ".glimsave-";
+
+// How old a temporary file of ours must be before it counts as left behind, in seconds.
+inline constexpr int kStaleSaveSeconds = 60;
+
+// The temporary files beside the settings file `path` that a killed save left behind (ours, at
+// least kStaleSaveSeconds old), and their removal; the start removes them too.
+QStringList staleSaveTemporaries(const QString &path);
+void removeStaleSaveTemporaries(const QString &path);
 
 // Where the settings are read from and written to, decided afresh each time from what the
 // current user may write.

@@ -1,5 +1,7 @@
 #include "core/textfile.h"
 
+#include "core/datadir.h"
+
 #include <QFile>
 
 namespace glim {
@@ -86,14 +88,10 @@ QString decode1251(const QByteArray &bytes)
 
 namespace {
 
-// Opens `file`, named `path`, for reading; empty, or the error as the readers report it.
+// Opens `file`, named `path`, for reading as every data file is opened; empty, or the error.
 QString openForReading(QFile &file, const QString &path)
 {
-    if (!file.exists())
-        return QStringLiteral("%1: file not found").arg(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-    return {};
+    return openDataFile(file, path);
 }
 
 QString tooLarge(const QString &path)
@@ -142,7 +140,7 @@ bool encode1251(const QString &text, QByteArray *out)
 TextLines readTextLines(const QString &path, int count)
 {
     TextLines result;
-    QFile file(path);
+    QFile file;
     if (result.error = openForReading(file, path); !result.error.isEmpty())
         return result;
     // Read only as far as the lines asked for, so that a huge tail is never touched; a file
@@ -191,7 +189,7 @@ TextLines readTextLines(const QString &path, int count)
     return result;
 }
 
-PageTextReader::PageTextReader(const QString &path) : m_file(path), m_path(path)
+PageTextReader::PageTextReader(const QString &path) : m_path(path)
 {
     m_error = openForReading(m_file, path);
     m_atEnd = !m_error.isEmpty();

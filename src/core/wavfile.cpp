@@ -1,5 +1,7 @@
 #include "core/wavfile.h"
 
+#include "core/datadir.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -106,11 +108,9 @@ WavInfo parseWav(const QByteArray &bytes)
 WavSound readWavFile(const QString &path)
 {
     WavSound sound;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        sound.error = QStringLiteral("%1: file not found").arg(path);
+    QFile file;
+    if (sound.error = openDataFile(file, path); !sound.error.isEmpty())
         return sound;
-    }
     if (file.size() > kMaxWavFileBytes) {
         sound.error = QStringLiteral("%1: %2 bytes, more than a sound file may hold")
                               .arg(path)

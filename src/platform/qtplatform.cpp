@@ -181,7 +181,13 @@ void QtPlatform::playSound(const QString &path)
 
 void QtPlatform::openAddress(const QUrl &url)
 {
-    // The program goes on either way; a browser that cannot be started is only reported.
+    // The program goes on either way; a browser that cannot be started is only reported. An
+    // address that does not parse has no text of its own left: its error names what it was.
+    if (!url.isValid()) {
+        std::fprintf(stderr, "glimarium: address not opened: it does not parse (%s)\n",
+                     qUtf8Printable(url.errorString()));
+        return;
+    }
     if (!QDesktopServices::openUrl(url))
         std::fprintf(stderr, "glimarium: cannot open %s: no browser could be started\n",
                      qUtf8Printable(url.toString()));

@@ -9,6 +9,8 @@
 #include "ui/layout.h"
 #include "ui/widgets.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace glim;
 using fixture::DataFolder;
@@ -50,6 +54,8 @@ private slots:
     void startUpFailures();
     void pick_data();
     void pick();
+    void soundButtonForASoundItWouldRead_data();
+    void soundButtonForASoundItWouldRead();
     void sectionAndSeparatorRows_data();
     void sectionAndSeparatorRows();
     void arrowKeysStepOverSeparators_data();
@@ -60,9 +66,11 @@ private slots:
     void pictureCentred();
     void failures_data();
     void failures();
-    void unknownNameShowsPreviousRecord();
+    void unknownName_data();
+    void unknownName();
     void lampGoesOutAtTick();
     void descriptionScroller();
+    void longDescriptionReadsToItsEnd();
     void pageScrollerPress();
     void searchByName_data();
     void searchByName();
@@ -182,6 +190,44 @@ void TestCatalogue::pick()
     QVERIFY(w.get("cdSound")->isEnabled());
     w.pick(without);
     QVERIFY(!w.get("cdSound")->isEnabled());
+}
+
+void TestCatalogue::soundButtonForASoundItWouldRead_data()
+{
+    QTest::addColumn<QString>("sound");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a file") << "file" << true;
+    QTest::newRow("a link inside the data folder") << "link inside" << true;
+    // Sounds it would refuse to open leave the button off, as a missing one does.
+    QTest::newRow("a link out of the data folder") << "link out" << false;
+    QTest::newRow("a named pipe") << "pipe" << false;
+    QTest::newRow("none") << "missing" << false;
+}
+
+void TestCatalogue::soundButtonForASoundItWouldRead()
+{
+    QFETCH(QString, sound);
+    QFETCH(bool, enabled);
+    DataFolder data;
+    data.standard();
+    const QString file = "data/dns/" + DataFolder::key(6) + ".glm";
+    const QString path = data.path(file);
+    if (sound == "link inside") {
+        QVERIFY(QFile::rename(path, data.path("data/dns/moved.glm")));
+        QVERIFY(QFile::link(data.path("data/dns/moved.glm"), path));
+    } else if (sound == "link out") {
+        QVERIFY(QFile::rename(path, data.path("cry.wav")));
+        QVERIFY(QFile::link(data.path("cry.wav"), path));
+    } else if (sound == "pipe") {
+        data.remove(file);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (sound == "missing") {
+        data.remove(file);
+    }
+    Window w(data);
+    w.pick(6);
+    QCOMPARE(w.failures(), 0);
+    QCOMPARE(w.get("cdSound")->isEnabled(), enabled);
 }
 
 void TestCatalogue::sectionAndSeparatorRows_data()
@@ -374,21 +420,38 @@ void TestCatalogue::failures()
     QCOMPARE(w.text("lblInfo1(6)") == DataFolder::record(8).at(0), fieldsChange);
 }
 
-void TestCatalogue::unknownNameShowsPreviousRecord()
+void TestCatalogue::unknownName_data()
 {
+    QTest::addColumn<bool>("numberOrder");
+    // In name order the row's name is the index's own: one it lacks shows the previous record
+    // again, scrolled to its top.
+    QTest::newRow("name order: the previous record") << false;
+    // In number order the name comes from the other list: the previous creature's record would
+    // stand under this row, so the pick fails instead.
+    QTest::newRow("number order: the failure message") << true;
+}
+
+void TestCatalogue::unknownName()
+{
+    QFETCH(bool, numberOrder);
     DataFolder data;
     data.standard();
     Window w(data);
-    w.list()->setItemText(30, QStringLiteral("Никто"));
+    if (numberOrder)
+        w.useNumberOrder();
+    const QString prefix = w.list()->itemText(30).left(numberOrder ? 5 : 0);
+    w.list()->setItemText(30, prefix + QStringLiteral("Никто"));
     w.pick(30); // nothing shown yet: the failure message
     QCOMPARE(w.failures(), 1);
     w.pick(12);
+    QCOMPARE(w.failures(), 1);
+    const QString shown = w.text("lblInfo1(6)");
     w.osnova->descriptionScroller().press(1);
     w.osnova->descriptionScroller().tick();
     w.osnova->descriptionScroller().release(1);
     w.pick(30);
-    QCOMPARE(w.failures(), 1);
-    QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(12).at(0));
+    QCOMPARE(w.failures(), numberOrder ? 2 : 1);
+    QCOMPARE(w.text("lblInfo1(6)"), shown);
     QCOMPARE(w.get("Opis")->y(), 0);
 }
 
@@ -432,10 +495,55 @@ void TestCatalogue::descriptionScroller()
     QVERIFY(!timer->isActive());
     QCOMPARE(opis->y(), layout::px(-3000));
     QCOMPARE(thumb->y(), layout::px(1515));
-    // A new pick puts the text back at its top; the intro text would not.
+    // A new pick puts the text back at its top.
     w.pick(6);
     QCOMPARE(opis->y(), 0);
     QCOMPARE(thumb->y(), layout::px(255));
+    // So does the intro text a closing viewer brings back, which would be out of sight below.
+    for (int i = 0; i < 35; ++i)
+        w.osnova->descriptionScroller().tick();
+    QCOMPARE(opis->y(), layout::px(-3000));
+    for (const char *viewer : {"cdBadge", "cdBall"}) {
+        QTest::mouseClick(w.get<QPushButton>(viewer), Qt::LeftButton);
+        QTest::mouseClick(w.get<QPushButton>(viewer), Qt::LeftButton);
+        QCOMPARE(w.text("lblInfo1(6)"), QStringLiteral("GlimArium готов к работе"));
+        QCOMPARE(opis->y(), 0);
+        QCOMPARE(thumb->y(), layout::px(255));
+    }
+}
+
+void TestCatalogue::longDescriptionReadsToItsEnd()
+{
+    DataFolder data;
+    data.standard();
+    QStringList lines = DataFolder::record(8);
+    QStringList words;
+    for (int i = 0; i < 600; ++i)
+        words << QStringLiteral("слово%1").arg(i);
+    lines[7] = words.join(QLatin1Char(' ')) + QStringLiteral(" конец");
+    data.text("data/pid/" + DataFolder::recordFile(8), lines);
+    Window w(data);
+    w.pick(8);
+    auto *opis = w.get<QLabel>("Opis");
+    auto *box = w.get("pct7");
+    auto *thumb = w.get("shSlider");
+    QCOMPARE(opis->text(), lines[7]);
+    while (w.osnova->descriptionScroller().stepTowards(1)) { }
+    // The label holds the whole text, and its end has come into the box.
+    const int textHeight = opis->fontMetrics()
+                                   .boundingRect(QRect(0, 0, opis->contentsRect().width(), 1 << 20),
+                                                 Qt::TextWordWrap, opis->text())
+                                   .height();
+    QVERIFY2(opis->height() >= textHeight, qPrintable(QString::number(opis->height())));
+    QVERIFY2(opis->y() + textHeight <= box->height(),
+             qPrintable(QStringLiteral("%1 + %2").arg(opis->y()).arg(textHeight)));
+    QVERIFY(opis->y() < layout::px(-3000));
+    QCOMPARE(thumb->y(), layout::px(1515)); // the thumb at the end of its track, as for any text
+    // The next creature's short text has the design's reach again, and the label its height.
+    w.pick(9);
+    while (w.osnova->descriptionScroller().stepTowards(1)) { }
+    QCOMPARE(opis->y(), layout::px(-3000));
+    QCOMPARE(opis->height(), layout::px(4965));
 }
 
 void TestCatalogue::pageScrollerPress()

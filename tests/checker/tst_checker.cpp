@@ -7,9 +7,15 @@
 #include "fixture.h"
 #include "testwindow.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using fixture::DataFolder;
 using glim::check::Report;
@@ -95,6 +101,22 @@ void TestChecker::findings_data()
             << "help utf-8" << QStringList{"plh.dat: UTF-8 text, not Windows-1251"};
     QTest::newRow("folder of another name: named as given")
             << "renamed folder" << QStringList{"/Daten/iniopt.dat: file not found"};
+    // What the program refuses to open, named as it names it; none of it makes glimcheck wait.
+    QTest::newRow("settings a named pipe")
+            << "settings pipe" << QStringList{"iniopt.dat: a named pipe, not a regular file"};
+    QTest::newRow("help page linked out of the data folder")
+            << "help out" << QStringList{"plh.dat: a link that leads out of the data folder"};
+    QTest::newRow("picture linked out of the data folder")
+            << "picture out"
+            << QStringList{"ppd/k43.glm: a link that leads out of the data folder"};
+    QTest::newRow("fixed picture linked to a device")
+            << "lamp device" << QStringList{"l2.dat: a device, not a regular file"};
+    QTest::newRow("sound a named pipe")
+            << "sound pipe" << QStringList{"dns/k48.glm: a named pipe, not a regular file"};
+    QTest::newRow("bitmap cut short")
+            << "bitmap cut" << QStringList{"ppd/k44.glm: invalid picture (cut short: 55 of the"};
+    QTest::newRow("temporary file left by a save")
+            << "stale save" << QStringList{"iniopt.dat.glimsave-Ab12Cd: a temporary file left"};
 }
 
 void TestChecker::findings()
@@ -156,6 +178,47 @@ void TestChecker::findings()
                    utf8Lines({QStringLiteral("Помощь"), QStringLiteral("Имена")}));
     if (fault == "about 0x98")
         data.bytes(QStringLiteral("data/1t.dat"), "About\r\nbad \x98 byte\r\n");
+    const auto replace = [&](const QString &file, const std::function<void(const QString &)> &by) {
+        data.remove(file);
+        by(data.path(file));
+    };
+    const auto pipe = [](const QString &path) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    };
+    if (fault == "settings pipe")
+        replace(QStringLiteral("data/iniopt.dat"), pipe);
+    if (fault == "sound pipe")
+        replace(QStringLiteral("data/dns/k48.glm"), pipe);
+    if (fault == "help out") {
+        data.text(QStringLiteral("elsewhere.txt"), {QStringLiteral("Чужой текст")});
+        replace(QStringLiteral("data/plh.dat"),
+                [&](const QString &path) { QFile::link(data.path("elsewhere.txt"), path); });
+    }
+    if (fault == "picture out") {
+        data.picture(QStringLiteral("elsewhere.png"), {20, 20});
+        replace(QStringLiteral("data/ppd/k43.glm"),
+                [&](const QString &path) { QFile::link(data.path("elsewhere.png"), path); });
+    }
+    if (fault == "lamp device")
+        replace(QStringLiteral("data/l2.dat"),
+                [](const QString &path) { QFile::link(QStringLiteral("/dev/zero"), path); });
+    if (fault == "bitmap cut") {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        data.bytes(QStringLiteral("data/ppd/k44.glm"), bmp.left(55));
+    }
+    if (fault == "stale save") {
+        QFile f(data.path(QStringLiteral("data/iniopt.dat.glimsave-Ab12Cd")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("True\r\n");
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                      QFileDevice::FileModificationTime);
+    }
     if (fault == "renamed folder") {
         data.remove(QStringLiteral("data/iniopt.dat"));
         const QString renamed = data.path(QStringLiteral("Daten"));

@@ -95,6 +95,8 @@ private slots:
     void numberKeys_data();
     void numberKeys();
     void descriptionScroll();
+    void descriptionReach_data();
+    void descriptionReach();
     void pageScroll_data();
     void pageScroll();
     void pictures_data();
@@ -499,18 +501,31 @@ void TestCore::mediaKeys()
 void TestCore::mediaLinks_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("plain file") << "plain" << true;
-    QTest::newRow("link inside the data folder") << "inside" << true;
-    QTest::newRow("link out of the data folder") << "outside" << false;
-    QTest::newRow("link to a link out") << "chain" << false;
-    QTest::newRow("loop of links") << "loop" << true; // names nothing that opens
+    QTest::addColumn<QString>("refusal"); // empty: the file opens
+    QTest::newRow("plain file") << "plain"
+                                << "";
+    QTest::newRow("link inside the data folder") << "inside"
+                                                 << "";
+    QTest::newRow("link out of the data folder") << "outside"
+                                                 << "leads out of the data folder";
+    QTest::newRow("link to a link out") << "chain"
+                                        << "leads out of the data folder";
+    QTest::newRow("loop of links") << "loop"
+                                   << "loop";
+    QTest::newRow("link to a device") << "zero"
+                                      << "a device";
+    QTest::newRow("named pipe") << "pipe"
+                                << "a named pipe";
+    QTest::newRow("folder") << "folder"
+                            << "a folder";
+    QTest::newRow("missing") << "missing"
+                             << "file not found";
 }
 
 void TestCore::mediaLinks()
 {
     QFETCH(QString, key);
-    QFETCH(bool, shown);
+    QFETCH(QString, refusal);
     fixture::DataFolder data;
     data.bytes("secret.png", "outside the data folder");
     data.bytes("data/l1.dat", "inside");
@@ -520,10 +535,29 @@ void TestCore::mediaLinks()
     QFile::link(data.path("data/ppd/outside.glm"), data.path("data/ppd/chain.glm"));
     QFile::link(data.path("data/ppd/loop2.glm"), data.path("data/ppd/loop.glm"));
     QFile::link(data.path("data/ppd/loop.glm"), data.path("data/ppd/loop2.glm"));
+    QFile::link("/dev/zero", data.path("data/ppd/zero.glm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(data.path("data/ppd/pipe.glm")).constData(), 0600), 0);
+    QVERIFY(QDir().mkpath(data.path("data/ppd/folder.glm")));
+
+    // The key names its file whatever lies there; the file is judged when it is opened, which
+    // never waits and names the file in its refusal.
     const QString path = DataDir(data.programFolder()).mediaPath("\\data\\ppd\\", key, ".glm");
-    QCOMPARE(!path.isEmpty(), shown);
-    if (shown)
-        QCOMPARE(path, data.path("data/ppd/" + key + ".glm"));
+    QCOMPARE(path, data.path("data/ppd/" + key + ".glm"));
+    QFile file;
+    const QString error = openDataFile(file, path);
+    QCOMPARE(dataFileFault(path), error);
+    if (refusal.isEmpty()) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(file.isOpen());
+        QCOMPARE(file.read(1).size(), 1);
+    } else {
+        QVERIFY(!file.isOpen());
+        QVERIFY2(error.startsWith(path + ": ") && error.contains(refusal), qPrintable(error));
+    }
+
+    // A file outside every data folder (the user's own settings) is only held to being a file.
+    QFile own;
+    QVERIFY(openDataFile(own, data.path("secret.png")).isEmpty());
 }
 
 void TestCore::settings_data()
@@ -575,6 +609,8 @@ void TestCore::settingsSaveRemovesItsStaleTemporaries()
             f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                           QFileDevice::FileModificationTime);
     }
+    // What the checker names and the start removes: ours, and old enough.
+    QCOMPARE(staleSaveTemporaries(settings), QStringList{stale});
     QCOMPARE(saveSettings(settings, false, true), QString());
     QFile saved(settings);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -813,6 +849,42 @@ void TestCore::descriptionScroll()
     QCOMPARE(s.textTop, 0);
 }
 
+void TestCore::descriptionReach_data()
+{
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<int>("lowest");
+    // Every text that fits above the design's reach keeps it, and its steps and thumb.
+    QTest::newRow("short") << 900 << -3000;
+    QTest::newRow("as tall as the label") << 4965 << -3000;
+    QTest::newRow("reach and box exactly") << 5055 << -3000;
+    // A taller one reaches its last line, in whole steps.
+    QTest::newRow("a step beyond") << 5056 << -3100;
+    QTest::newRow("three times as tall") << 15000 << -13000;
+}
+
+void TestCore::descriptionReach()
+{
+    QFETCH(int, textHeight);
+    QFETCH(int, lowest);
+    QCOMPARE(DescriptionScroll::reachFor(textHeight, 2055), lowest);
+    DescriptionScroll s;
+    s.setLowest(lowest);
+    const int steps = -lowest / 100;
+    int thumb = s.thumbTop;
+    for (int i = 0; i < steps + 5; ++i) {
+        s.tick(1);
+        QVERIFY(s.thumbTop >= thumb); // the thumb never goes back while the text goes down
+        thumb = s.thumbTop;
+        QVERIFY(s.thumbTop + 300 <= 1830); // never over the track's lower line
+    }
+    QCOMPARE(s.textTop, lowest);
+    QCOMPARE(s.thumbTop, 1515); // the thumb's whole way, whatever the reach
+    for (int i = 0; i < steps; ++i)
+        s.tick(0);
+    QCOMPARE(s.textTop, 0);
+    QCOMPARE(s.thumbTop, 255);
+}
+
 void TestCore::pageScroll_data()
 {
     QTest::addColumn<int>("thumbHeight");
@@ -871,6 +943,31 @@ void TestCore::pictures_data()
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("truncated png") << png.left(20) << false;
     QTest::newRow("giant bitmap") << giant << false;
+    // Cut short, each format its own way: some readers would show the missing part as whatever
+    // memory held or as grey, without an error.
+    const auto saved = [](const char *format) {
+        QImage picture(60, 40, QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                picture.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) & 255));
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        picture.save(&b, format);
+        return bytes;
+    };
+    QTest::newRow("bitmap header and one byte") << bmp.left(55) << false;
+    QTest::newRow("bitmap one byte short") << bmp.chopped(1) << false;
+    QTest::newRow("bitmap cut to half") << saved("BMP").left(3627) << false;
+    QTest::newRow("jpeg cut at nine tenths") << saved("JPEG").left(1100) << false;
+    QTest::newRow("jpeg without its end marker") << saved("JPEG").chopped(2) << false;
+    QTest::newRow("png cut to half") << saved("PNG").left(347) << false;
+    QTest::newRow("icon cut to half") << saved("ICO").left(4991) << false;
+    QTest::newRow("cursor cut to half") << saved("CUR").left(4991) << false;
+    QTest::newRow("gif without its trailer")
+            << QByteArray::fromHex("474946383961010001008000000000000000ffffff2c0000000001000100"
+                                   "0002024401")
+            << false;
     // 32 million pixels in a few kilobytes: refused from its header, never decoded.
     QByteArray huge;
     {
@@ -902,7 +999,9 @@ void TestCore::pictures()
     if (ok)
         QCOMPARE(image.size(), QSize(3, 2));
     else
-        QVERIFY2(error.contains("invalid picture"), qPrintable(error));
+        QVERIFY2(error.startsWith(data.path("p.dat") + ": invalid picture (")
+                         && !error.endsWith("()"),
+                 qPrintable(error));
     loadPicture(data.path("none.dat"), &error);
     QVERIFY(error.contains("not found"));
 }

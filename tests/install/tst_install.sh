@@ -36,6 +36,7 @@ while read -r path kind; do
     esac
 done <<'LAYOUT'
 bin/glimarium link
+bin/glimcheck link
 libexec/glimarium/glimarium program
 libexec/glimarium/glimcheck program
 libexec/glimarium/libglimaudio.so module
@@ -45,6 +46,7 @@ share/glimarium/data/iniopt.dat text
 share/applications/com.example.Glimarium.desktop text
 share/metainfo/com.example.Glimarium.metainfo.xml text
 share/man/man1/glimarium.1.gz gzip
+share/man/man1/glimcheck.1.gz gzip
 share/doc/glimarium/changelog.gz gzip
 share/doc/glimarium/copyright text
 share/doc/glimarium/LICENSE text
@@ -103,9 +105,14 @@ out=$("${nodisplay[@]}" LC_ALL=C LANG=C LANGUAGE= "$prefix/bin/glimarium" --help
 out=$("${nodisplay[@]}" LC_ALL=de_DE.UTF-8 LANGUAGE= "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
 [[ $code == 0 && $out == Aufruf:* ]] || fail "--help in German: exit $code, \"${out%%$'\n'*}\""
 
-# glimcheck without an argument checks the installed data.
+# glimcheck without an argument checks the installed data, started by its name on PATH too;
+# --help answers with its usage and exit 0, without a display.
 out=$("$prefix/libexec/glimarium/glimcheck" 2>/dev/null); code=$?
 [[ $code == 0 && -z $out ]] || fail "glimcheck on the installed data: exit $code: $out"
+out=$(PATH=$prefix/bin:$PATH glimcheck 2>/dev/null); code=$?
+[[ $code == 0 && -z $out ]] || fail "glimcheck from bin/ on the installed data: exit $code: $out"
+out=$("${nodisplay[@]}" "$prefix/bin/glimcheck" --help 2>/dev/null); code=$?
+[[ $code == 0 && $out == usage:* ]] || fail "glimcheck --help: exit $code, \"${out%%$'\n'*}\""
 
 # Started through bin/ offscreen: still running after three seconds, no start-up error, and
 # nothing under the prefix written.

@@ -7,10 +7,13 @@
 #include "testwindow.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using fixture::DataFolder;
@@ -25,7 +28,11 @@ enum class Fault {
     Directory,
     Unreadable,
     LinkLoop,
-    ShiftedIndex
+    ShiftedIndex,
+    NamedPipe,
+    LinkOut,
+    DeviceLink,
+    CutBitmap
 };
 
 QByteArray pngBytes()
@@ -69,6 +76,32 @@ void breakFile(DataFolder &data, const QString &file, Fault fault)
         QFile::link(path + ".other", path);
         QFile::link(path, path + ".other");
         break;
+    case Fault::NamedPipe:
+        data.remove(file);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        break;
+    case Fault::LinkOut: {
+        // A good file of its kind, but outside the data folder.
+        const QString outside = data.path("outside-" + QFileInfo(path).fileName());
+        QFile::copy(path, outside);
+        data.remove(file);
+        QFile::link(outside, path);
+        break;
+    }
+    case Fault::DeviceLink:
+        data.remove(file);
+        QFile::link("/dev/zero", path);
+        break;
+    case Fault::CutBitmap: {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        data.bytes(file, bmp.left(55)); // the header and one byte of the pixels
+        break;
+    }
     case Fault::ShiftedIndex:
         // A stray file that sorts second moves every record one place along; the last goes.
         data.remove("data/pid/" + DataFolder::recordFile(255));
@@ -87,6 +120,7 @@ class TestMalformed : public QObject
 private slots:
     void brokenFile_data();
     void brokenFile();
+    void startRemovesStaleSaveTemporaries();
 };
 
 void TestMalformed::brokenFile_data()
@@ -127,6 +161,36 @@ void TestMalformed::brokenFile_data()
     QTest::newRow("record in a loop of links") << record << Fault::LinkLoop << "" << 0 << 9 << 21;
     QTest::newRow("stray record shifting the index")
             << "data/pid" << Fault::ShiftedIndex << "" << 0 << 7 << 19;
+    // Special files and links out: refused without waiting, the file named.
+    QTest::newRow("named pipe for the settings")
+            << "data/iniopt.dat" << Fault::NamedPipe << "iniopt.dat: a named pipe" << 0 << -1 << 0;
+    QTest::newRow("named pipe for the name list") << "data/ininame.dat" << Fault::NamedPipe
+                                                  << "ininame.dat: a named pipe" << 0 << -1 << 0;
+    QTest::newRow("named pipe for a fixed picture")
+            << "data/l3.dat" << Fault::NamedPipe << "l3.dat: a named pipe" << 0 << -1 << 0;
+    QTest::newRow("named pipe for the lit lamp")
+            << "data/l2.dat" << Fault::NamedPipe << "" << 1 << -1 << -1;
+    // The listing holds files only, so a record that is a pipe moves the later ones back a place.
+    QTest::newRow("named pipe for a record") << record << Fault::NamedPipe << "" << 0 << 9 << 21;
+    QTest::newRow("named pipe for a picture") << picture << Fault::NamedPipe << "" << 1 << 8 << 20;
+    QTest::newRow("settings linked out of the data folder")
+            << "data/iniopt.dat" << Fault::LinkOut << "iniopt.dat: a link that leads out" << 0 << -1
+            << 0;
+    QTest::newRow("fixed picture linked out of the data folder")
+            << "data/glmlogo.dat" << Fault::LinkOut << "glmlogo.dat: a link that leads out" << 0
+            << -1 << 0;
+    QTest::newRow("record linked out of the data folder")
+            << record << Fault::LinkOut << "" << 1 << -1 << 20;
+    QTest::newRow("picture linked out of the data folder")
+            << picture << Fault::LinkOut << "" << 1 << 8 << 20;
+    QTest::newRow("picture linked to a device")
+            << picture << Fault::DeviceLink << "" << 1 << 8 << 20;
+    QTest::newRow("fixed picture linked to a device")
+            << "data/l1.dat" << Fault::DeviceLink << "l1.dat: a device" << 0 << -1 << 0;
+    // A bitmap cut short is a failure, never a picture with a made-up part.
+    QTest::newRow("bitmap lamp cut short") << "data/l1.dat" << Fault::CutBitmap
+                                           << "l1.dat: invalid picture (cut short" << 0 << -1 << 0;
+    QTest::newRow("bitmap picture cut short") << picture << Fault::CutBitmap << "" << 1 << 8 << 20;
 }
 
 void TestMalformed::brokenFile()
@@ -163,6 +227,28 @@ void TestMalformed::brokenFile()
     QCOMPARE(w.failures(), failures + (goodRow < 0 ? 1 : 0));
     if (goodRow >= 0)
         QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(goodRow).at(0));
+}
+
+void TestMalformed::startRemovesStaleSaveTemporaries()
+{
+    // A save killed part-way leaves its temporary file; the next start takes away the one that
+    // is a minute old and leaves the one another copy may be writing now.
+    TestWindow w;
+    w.data.standard();
+    const QString stale = w.data.path("data/iniopt.dat.glimsave-Ab12Cd");
+    const QString running = w.data.path("data/iniopt.dat.glimsave-Ef34Gh");
+    for (const QString &file : {stale, running}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("True\r\n");
+        f.flush();
+        if (file == stale)
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                          QFileDevice::FileModificationTime);
+    }
+    QCOMPARE(w.start(), QString());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(running));
 }
 
 QTEST_MAIN(TestMalformed)

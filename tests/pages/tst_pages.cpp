@@ -9,6 +9,7 @@
 #include "ui/widgets.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -68,6 +69,8 @@ private slots:
     void pageText();
     void eachOpeningReadsAnew();
     void reopenStartsAtTheTop();
+    void longPageReadsToItsEnd_data();
+    void longPageReadsToItsEnd();
     void pageShowsWhatTheWholeLabelShowed_data();
     void pageShowsWhatTheWholeLabelShowed();
     void logos();
@@ -207,6 +210,54 @@ void TestPages::reopenStartsAtTheTop()
     QCOMPARE(w.get("lblInfod")->y(), 0);
     QCOMPARE(w.scroll().thumbTop, 240);
     QCOMPARE(w.get("shSlider2")->y(), 16);
+}
+
+void TestPages::longPageReadsToItsEnd_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("designStep"); // the page scrolls 100 twips a tick, as designed
+    QTest::newRow("help that fits") << "help" << 20 << true;
+    QTest::newRow("help past its reach") << "help" << 60 << false;
+    QTest::newRow("about past its reach") << "about" << 70 << false;
+    QTest::newRow("about taller than the label") << "about" << 200 << false;
+}
+
+void TestPages::longPageReadsToItsEnd()
+{
+    QFETCH(QString, which);
+    QFETCH(int, lines);
+    QFETCH(bool, designStep);
+    const Page &p = page(which);
+    Window w;
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QStringLiteral("Строка %1").arg(i);
+    w.data.text(QString::fromLatin1(p.file), text);
+    QVERIFY(w.start());
+    w.click(p.button);
+    QCOMPARE(w.scroll().step == 100, designStep);
+    auto *label = w.get<QLabel>("lblInfod");
+    auto *down = w.get<PictureBox>("pctUD2(1)");
+    QTest::mousePress(down, Qt::LeftButton);
+    for (int i = 0; i < 200; ++i)
+        w.osnova->pageScroller().tick();
+    QTest::mouseRelease(down, Qt::LeftButton);
+    // The thumb's way is the design's; the end of what the label holds has come into the box.
+    QCOMPARE(w.scroll().thumbTop, 4010 - p.thumbHeight);
+    const int height = qMin(label->height(),
+                            label->fontMetrics()
+                                    .boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                                  Qt::TextWordWrap, label->text())
+                                    .height());
+    QVERIFY2(label->y() + height <= label->parentWidget()->height(),
+             qPrintable(QStringLiteral("%1 + %2").arg(label->y()).arg(height)));
+    // And back up: the top again, in as many ticks.
+    QTest::mousePress(w.get<PictureBox>("pctUD2(0)"), Qt::LeftButton);
+    for (int i = 0; i < 200; ++i)
+        w.osnova->pageScroller().tick();
+    QCOMPARE(w.scroll().textTop, 0);
+    QCOMPARE(w.scroll().thumbTop, 240);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/listrows.h"
 #include "core/picture.h"
 #include "core/settingsfile.h"
+#include "core/settingssave.h"
 #include "core/textfile.h"
 #include "core/wavfile.h"
 
@@ -105,8 +106,8 @@ public:
             add(text.error);
             return std::nullopt;
         }
-        QFile raw(file);
-        if (raw.open(QIODevice::ReadOnly)) {
+        QFile raw;
+        if (openDataFile(raw, file).isEmpty()) {
             if (const QString fault = encodingFault(raw.readAll()); !fault.isEmpty())
                 add(file, fault);
         }
@@ -136,6 +137,11 @@ public:
         const QString file = path(datafile::kSettings);
         if (const SettingsRead read = readSettings(file); !read.error.isEmpty())
             add(read.error);
+        // A save cut off part-way leaves its temporary file; the next start removes it.
+        for (const QString &left : staleSaveTemporaries(file))
+            add(left,
+                QStringLiteral("a temporary file left by a save that was cut off; the program "
+                               "removes it at its next start"));
     }
 
     // Both lists: 256 rows, and in number order every entry row's name must be one the name
@@ -260,9 +266,12 @@ public:
                 kPictureFrame);
         const QString sound = m_data.mediaPath(fixed(datafile::kSoundFolder), key,
                                                fixed(datafile::kMediaExtension));
-        // The sound is optional: only one that is there and refused is a fault.
+        // The sound is optional: only one that is there and refused is a fault. One the program
+        // would not open (a link out, a named pipe) leaves the sound button off.
         if (QFileInfo::exists(sound)) {
-            if (const WavSound wav = readWavFile(sound); !wav.ok())
+            if (const QString fault = dataFileFault(sound); !fault.isEmpty())
+                add(fault + QStringLiteral("; the sound button stays off"));
+            else if (const WavSound wav = readWavFile(sound); !wav.ok())
                 add(wav.error);
         }
     }
