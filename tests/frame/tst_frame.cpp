@@ -134,6 +134,8 @@ private slots:
     void roundedOutline();
     void firstActivation_data();
     void firstActivation();
+    void onTopAtStartUp_data();
+    void onTopAtStartUp();
     void drag_data();
     void drag();
     void dragNeedsItsOwnPress();
@@ -375,6 +377,46 @@ void TestFrame::firstActivation()
     QApplication::sendEvent(w.osnova.get(), &again);
     QCOMPARE(w.platform.window, QStringList());
     QCOMPARE(w.osnova->size(), QSize(727, 403));
+}
+
+void TestFrame::onTopAtStartUp_data()
+{
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("True") << true << "True" << true;
+    QTest::newRow("frameless and True") << false << "True" << true;
+    QTest::newRow("False") << true << "False" << false;
+    QTest::newRow("true") << true << "true" << false;
+    QTest::newRow("blank before True") << true << " True" << false;
+    QTest::newRow("True and a blank") << true << "True " << false;
+    QTest::newRow("empty") << true << "" << false;
+}
+
+// Start-up itself, before the window is shown, puts the window on top for the exact word True
+// and otherwise leaves the z-order alone; the first activation then adds only the frame.
+void TestFrame::onTopAtStartUp()
+{
+    QFETCH(bool, framed);
+    QFETCH(QString, line2);
+    QFETCH(bool, onTop);
+    TestWindow w;
+    w.data.standard();
+    w.data.text(QStringLiteral("data/iniopt.dat"),
+                {framed ? QStringLiteral("True") : QStringLiteral("False"), line2});
+    w.osnova = std::make_unique<Osnova>(w.platform, w.data.programFolder());
+    QCOMPARE(w.osnova->startUp(), QString());
+    const QStringList atStart = onTop ? QStringList{"top on"} : QStringList();
+    QCOMPARE(w.platform.window, atStart);
+    QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTop);
+    QCOMPARE(w.ticked("chUpest1"), onTop);
+
+    w.osnova->show();
+    w.osnova->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.osnova.get()));
+    const QStringList frame = framed ? QStringList() : QStringList{"frameless on", "mask 727x406"};
+    QCOMPARE(w.platform.window, atStart + frame);
+    QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTop);
 }
 
 void TestFrame::drag_data()

@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (info.ok()) {
         fuzz::require(info.bytesPerFrame > 0 && info.channels >= 1 && info.channels <= 8,
                       "a frame of 1 to 8 channels");
+        fuzz::require(info.sampleRate >= 1000 && info.sampleRate <= 384000,
+                      "1,000 to 384,000 frames a second");
         fuzz::require(info.dataSize > 0 && info.dataSize % info.bytesPerFrame == 0,
                       "a whole number of frames");
         fuzz::require(info.dataOffset >= 12 && info.dataOffset + info.dataSize <= content.size(),

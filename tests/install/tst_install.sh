@@ -47,10 +47,15 @@ share/applications/com.example.Glimarium.desktop text
 share/metainfo/com.example.Glimarium.metainfo.xml text
 share/man/man1/glimarium.1.gz gzip
 share/man/man1/glimcheck.1.gz gzip
+share/man/ru/man1/glimarium.1.gz gzip
+share/man/ru/man1/glimcheck.1.gz gzip
 share/doc/glimarium/changelog.gz gzip
 share/doc/glimarium/copyright text
-share/doc/glimarium/LICENSE text
+share/doc/glimarium-data/changelog.gz gzip
+share/doc/glimarium-data/copyright text
 LAYOUT
+# The licence is in the copyright file; Debian wants no second copy.
+[[ ! -e $prefix/share/doc/glimarium/LICENSE ]] || fail "share/doc/glimarium/LICENSE: a second licence file"
 
 # The links are relative, so the tree can move: bin/ leads to the program, and the program's
 # "data" to the data folder.
@@ -99,6 +104,13 @@ grep -qx 'Exec=glimarium' "$desktop" || fail "desktop entry: command"
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 out=$("${nodisplay[@]}" "$prefix/bin/glimarium" --version 2>/dev/null); code=$?
 [[ $code == 0 && $out == "Glimarium 1.0" ]] || fail "--version: exit $code, \"$out\""
+# One version everywhere: the changelog's latest entry and the metadata's release say what the
+# program prints.
+printed=${out#Glimarium }
+logged=$(gzip -dc "$prefix/share/doc/glimarium/changelog.gz" | sed -n '1s/^glimarium (\([^)]*\)).*/\1/p')
+[[ $logged == "$printed" ]] || fail "changelog version \"$logged\", the program prints \"$printed\""
+released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/com.example.Glimarium.metainfo.xml" | head -n 1)
+[[ $released == "$printed" ]] || fail "metadata release \"$released\", the program prints \"$printed\""
 # The help in Qt's words for the user's language, in Russian where the language names none.
 out=$("${nodisplay[@]}" LC_ALL=C LANG=C LANGUAGE= "$prefix/bin/glimarium" --help 2>/dev/null); code=$?
 [[ $code == 0 && $out == Использование:* ]] || fail "--help: exit $code, \"${out%%$'\n'*}\""

@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "metawriter.h"
+#include "ordinaryuser.h"
 #include "testwindow.h"
 
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,12 +204,19 @@ void TestMalformed::brokenFile()
     QFETCH(int, failures);
     QFETCH(int, shownRow);
     QFETCH(int, goodRow);
-    if (fault == Fault::Unreadable && geteuid() == 0)
-        QSKIP("the super-user reads every file");
 
     TestWindow w;
     w.data.standard();
+    // A file no one may read is a fault only for a user the bits bind, which root is not: that
+    // case runs as an ordinary user, who must first be let into the fixture's folders.
+    std::optional<OrdinaryUser> user;
+    if (fault == Fault::Unreadable)
+        OrdinaryUser::readable(w.data.programFolder());
     breakFile(w.data, file, fault);
+    if (fault == Fault::Unreadable) {
+        user.emplace();
+        QVERIFY2(user->ok(), "cannot take the identity of an ordinary user");
+    }
     const QString error = w.start();
     if (!startUpError.isEmpty()) {
         QVERIFY2(error.contains(startUpError), qPrintable(error));
