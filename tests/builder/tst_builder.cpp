@@ -662,6 +662,9 @@ void TestBuilder::drawingRules_data()
     QTest::newRow("fill from another file")
             << svgOf("<rect width=\"9\" height=\"9\" fill=\"url(paint.svg#g)\"/>")
             << "a link out of the file";
+    QTest::newRow("second paint from another file")
+            << svgOf("<rect width=\"9\" height=\"9\" style=\"fill:url(#g);stroke:url(p.svg#g)\"/>")
+            << "a link out of the file";
     QTest::newRow("entities") << QByteArray(
             "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaa\">]>"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" "

@@ -84,11 +84,13 @@ QString drawingFault(const QByteArray &svg, const QSize &canvas)
         // url(...) in a presentation attribute may only name something of this file too.
         for (const QXmlStreamAttribute &a : attributes) {
             const QStringView v = a.value();
-            const qsizetype at = v.indexOf(QLatin1String("url("));
-            if (at >= 0 && !v.mid(at + 4).trimmed().startsWith(QLatin1Char('#')))
-                return QStringLiteral("line %1: a link out of the file (%2=\"%3\")")
-                        .arg(xml.lineNumber())
-                        .arg(a.name(), v);
+            for (qsizetype at = v.indexOf(QLatin1String("url(")); at >= 0;
+                 at = v.indexOf(QLatin1String("url("), at + 4)) {
+                if (!v.mid(at + 4).trimmed().startsWith(QLatin1Char('#')))
+                    return QStringLiteral("line %1: a link out of the file (%2=\"%3\")")
+                            .arg(xml.lineNumber())
+                            .arg(a.name(), v);
+            }
         }
     }
     if (xml.hasError())
