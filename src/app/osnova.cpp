@@ -244,7 +244,7 @@ QString Osnova::startUp()
     }
     if (!settings.error.isEmpty())
         return settings.error;
-    m_frame->startUp(settings.frameSetting, settings.alwaysOnTop);
+    m_frame->startUp(settings.framed, settings.alwaysOnTop);
 
     // The list in name order, nothing selected.
     const NameListRead names = readNameList(m_data.path(fixed(datafile::kNameListAtStart)));

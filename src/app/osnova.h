@@ -4,7 +4,8 @@
 // what it uses: the controls, the data folder, the platform seam and the few pieces of shared
 // state, each with one owner:
 //
-//   WindowFrame (frame/)    FrameSetting, AlwaysOnTop, WindowFramed; frame states, drag, exit
+//   WindowFrame (frame/)    FrameSetting, AlwaysOnTop, WindowFramed and the boxes showing the
+//                           last two; frame states, drag, exit
 //   EntryView (catalogue/)  EntryRecordPath, SoundPath; the record, picture and cry of a pick
 //   Osnova                  ScrollDirection (both scrollers), the lamp, the catalogue index
 //

@@ -105,21 +105,33 @@ void WindowFrame::keepPlace()
                      qUtf8Printable(file));
 }
 
-void WindowFrame::startUp(const QString &frameSetting, bool alwaysOnTop)
+void WindowFrame::startUp(bool framed, bool alwaysOnTop)
 {
-    m_frameSetting = frameSetting;
-    if (alwaysOnTop) {
+    m_framedAtStart = framed;
+    if (alwaysOnTop)
         SetTopmost(true);
-        m_alwaysOnTop = true;
-        m_c.chUpest1->setPicture(m_c.ch1->picture());
-    } else {
-        m_alwaysOnTop = false;
-        m_c.chUpest1->setPicture(m_c.ch0->picture());
-    }
-    m_c.chWindow1->setPicture(m_c.ch1->picture());
+    setAlwaysOnTop(alwaysOnTop);
+    setWindowFramed(true);
 
     m_savedFrameless = m_window.windowFlags().testFlag(Qt::FramelessWindowHint);
     m_savedOnTop = m_alwaysOnTop;
+}
+
+void WindowFrame::showTicked(PictureBox *box, bool ticked)
+{
+    box->setPicture(ticked ? m_c.ch1->picture() : m_c.ch0->picture());
+}
+
+void WindowFrame::setWindowFramed(bool framed)
+{
+    m_windowFramed = framed;
+    showTicked(m_c.chWindow1, framed);
+}
+
+void WindowFrame::setAlwaysOnTop(bool on)
+{
+    m_alwaysOnTop = on;
+    showTicked(m_c.chUpest1, on);
 }
 
 void WindowFrame::MakeWindowFrameless()
@@ -154,14 +166,9 @@ void WindowFrame::onActivation()
     if (m_activated)
         return;
     m_activated = true;
-    if (m_frameSetting == QLatin1String("False")) {
+    if (!m_framedAtStart)
         MakeWindowFrameless();
-        m_c.chWindow1->setPicture(m_c.ch0->picture());
-        m_windowFramed = false;
-    } else {
-        m_c.chWindow1->setPicture(m_c.ch1->picture());
-        m_windowFramed = true;
-    }
+    setWindowFramed(m_framedAtStart);
 }
 
 bool WindowFrame::isBackground(QPoint pos) const

@@ -13,6 +13,7 @@ class QWidget;
 namespace glim {
 
 struct Controls;
+class PictureBox;
 class Platform;
 
 inline constexpr int kFramelessHeight = 6090; // twips, outer height of the frameless window
@@ -33,17 +34,19 @@ public:
     WindowFrame(QWidget &window, Controls &controls, Platform &platform);
 
     // The frame's share of start-up: the settings read from the settings file put the window on
-    // top or not and tick the settings panel's boxes; then the frame and z-order the window has
-    // now are remembered, which closing puts back.
-    void startUp(const QString &frameSetting, bool alwaysOnTop);
+    // top or not; the frame setting waits for the first activation. Then the frame and z-order
+    // the window has now are remembered, which closing puts back.
+    void startUp(bool framed, bool alwaysOnTop);
 
-    // Window-level state: FrameSetting (the settings file's first line, as read), AlwaysOnTop and
-    // WindowFramed (what the window is, or what the settings panel will make it on Ok).
-    const QString &frameSetting() const { return m_frameSetting; }
-    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    // The two settings, owned here: the settings panel changes them, Ok makes the window follow
+    // them and saves them. Each box of the panel shows its setting: setting one gives its box
+    // the ticked or the empty picture, and nothing else gives a box a picture.
     bool windowFramed() const { return m_windowFramed; }
-    void setAlwaysOnTop(bool on) { m_alwaysOnTop = on; }
-    void setWindowFramed(bool framed) { m_windowFramed = framed; }
+    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    void setWindowFramed(bool framed);
+    void setAlwaysOnTop(bool on);
+    // The settings file's frame setting (FrameSetting), which the first activation applies.
+    bool framedAtStart() const { return m_framedAtStart; }
 
     void MakeWindowFrameless();
     void MakeWindowFramed();
@@ -79,7 +82,7 @@ private:
     QWidget &m_window;
     Controls &m_c;
     Platform &m_platform;
-    QString m_frameSetting;
+    bool m_framedAtStart = true;
     bool m_alwaysOnTop = false;
     bool m_windowFramed = true;
     bool m_activated = false;
@@ -92,6 +95,7 @@ private:
     QString m_placeFile;
 
     void keepPlace();
+    void showTicked(PictureBox *box, bool ticked);
 };
 
 } // namespace glim

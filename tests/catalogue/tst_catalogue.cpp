@@ -101,7 +101,7 @@ void TestCatalogue::startUp()
     QCOMPARE(w.osnova->catalogueIndex().CatalogueFiles[2], QStringLiteral("s002.glm"));
     QCOMPARE(w.osnova->catalogueIndex().CatalogueNames[2], DataFolder::name(2));
     QVERIFY(!w.osnova->windowFrame().alwaysOnTop());
-    QCOMPARE(w.osnova->windowFrame().frameSetting(), QStringLiteral("True"));
+    QVERIFY(w.osnova->windowFrame().framedAtStart());
     QCOMPARE(w.failures(), 0);
 }
 

@@ -563,22 +563,23 @@ void TestCore::mediaLinks()
 void TestCore::settings_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("framed");
     QTest::addColumn<bool>("onTop");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("framed, on top") << QStringList{"True", "True"} << "True" << true << true;
+    QTest::newRow("framed, on top") << QStringList{"True", "True"} << true << true << true;
     QTest::newRow("frameless, not on top")
-            << QStringList{"False", "False"} << "False" << false << true;
-    QTest::newRow("lower case true") << QStringList{"false", "true"} << "false" << false << true;
-    QTest::newRow("leading blank") << QStringList{" False", " True"} << " False" << false << true;
-    QTest::newRow("empty lines") << QStringList{"", ""} << "" << false << true;
-    QTest::newRow("one line") << QStringList{"True"} << "" << false << false;
+            << QStringList{"False", "False"} << false << false << true;
+    QTest::newRow("lower case true") << QStringList{"false", "true"} << true << false << true;
+    QTest::newRow("leading blank") << QStringList{" False", " True"} << true << false << true;
+    QTest::newRow("trailing blank") << QStringList{"False ", "True "} << true << false << true;
+    QTest::newRow("empty lines") << QStringList{"", ""} << true << false << true;
+    QTest::newRow("one line") << QStringList{"True"} << true << false << false;
 }
 
 void TestCore::settings()
 {
     QFETCH(QStringList, lines);
-    QFETCH(QString, frame);
+    QFETCH(bool, framed);
     QFETCH(bool, onTop);
     QFETCH(bool, ok);
     fixture::DataFolder data;
@@ -586,7 +587,7 @@ void TestCore::settings()
     const SettingsRead read = readSettings(data.path("iniopt.dat"));
     QCOMPARE(read.error.isEmpty(), ok);
     if (ok) {
-        QCOMPARE(read.frameSetting, frame);
+        QCOMPARE(read.framed, framed);
         QCOMPARE(read.alwaysOnTop, onTop);
     }
     QCOMPARE(settingsBytes(false, true), QByteArray("False\r\nTrue\r\n"));
