@@ -66,7 +66,6 @@ public:
     }
     qint64 size() const { return m_size; }
     bool ok() const { return m_ok; }
-    void markBad() { m_ok = false; }
 
 private:
     template <typename T> T fail()

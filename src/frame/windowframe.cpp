@@ -12,21 +12,10 @@
 #include <QWidget>
 #include <QtMath>
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 
 namespace glim {
-
-int regionPixels(double twips, double twipsPerPixel)
-{
-    // nearbyint follows the rounding mode; the default one rounds halves to even.
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double pixels = std::nearbyint(twips / twipsPerPixel);
-    std::fesetround(mode);
-    return int(pixels);
-}
 
 QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight)
 {
@@ -138,12 +127,10 @@ void WindowFrame::MakeWindowFrameless()
 {
     m_platform.setFrameless(&m_window, true);
     m_window.setFixedSize(m_window.width(), layout::px(kFramelessHeight));
-    // The outline is computed after the height is set, from the window's size as it is now.
-    const int width =
-            regionPixels(m_window.width() * double(layout::kTwipsPerPixel), layout::kTwipsPerPixel);
-    const int height = regionPixels(m_window.height() * double(layout::kTwipsPerPixel),
-                                    layout::kTwipsPerPixel);
-    m_windowRegion = roundedRegion(width, height, kCornerEllipse, kCornerEllipse);
+    // The outline is computed after the height is set, from the window's size as it is now. The
+    // size in twips is whole pixels at 15 twips a pixel, so it needs no rounding.
+    m_windowRegion =
+            roundedRegion(m_window.width(), m_window.height(), kCornerEllipse, kCornerEllipse);
     m_platform.setWindowMask(&m_window, m_windowRegion);
 }
 

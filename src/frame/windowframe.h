@@ -19,10 +19,6 @@ class Platform;
 inline constexpr int kFramelessHeight = 6090; // twips, outer height of the frameless window
 inline constexpr int kCornerEllipse = 50;     // pixels, the ellipse that rounds each corner
 
-// A size in twips as whole pixels: the quotient in floating point, rounded to the nearest
-// integer with halves to the even neighbour (406.5 gives 406).
-int regionPixels(double twips, double twipsPerPixel);
-
 // The rectangle 0, 0, width, height with each corner rounded by a quarter of an
 // ellipseWidth x ellipseHeight ellipse.
 QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight);

@@ -788,7 +788,12 @@ void TestCore::findRowByName_data()
     QTest::newRow("number order name part") << "ГЛИМ005" << true << 5;
     QTest::newRow("number order whole row") << "#005 Глим005" << true << -1;
     QTest::newRow("header row 0 never") << "Заголовок" << false << -1;
-    QTest::newRow("separator rows 153-155 examined") << "Сеп" << false << 153;
+    QTest::newRow("separator row 1 never") << "глим001" << false << -1;
+    QTest::newRow("first creature row") << "глим002" << false << listrow::kFirstEntry;
+    QTest::newRow("first creature row, number order") << "глим002" << true << listrow::kFirstEntry;
+    QTest::newRow("last row") << "глим255" << false << listrow::kCount - 1;
+    QTest::newRow("separator rows 153-155 examined")
+            << "Сеп" << false << listrow::kSecondSeparatorAbove;
 }
 
 void TestCore::findRowByName()
@@ -797,10 +802,11 @@ void TestCore::findRowByName()
     QFETCH(bool, byNumber);
     QFETCH(int, row);
     QStringList rows;
-    for (int r = 0; r < 256; ++r) {
-        const QString name = r == 0      ? QStringLiteral("Заголовок")
-                : (r >= 153 && r <= 155) ? QStringLiteral("Сеп")
-                                         : QStringLiteral("Глим%1").arg(r, 3, 10, QLatin1Char('0'));
+    for (int r = 0; r < listrow::kCount; ++r) {
+        const QString name = r == listrow::kFirstSection ? QStringLiteral("Заголовок")
+                : (r >= listrow::kSecondSeparatorAbove && r <= listrow::kSecondSeparatorBelow)
+                ? QStringLiteral("Сеп")
+                : QStringLiteral("Глим%1").arg(r, 3, 10, QLatin1Char('0'));
         rows << (byNumber && r != 0 ? QStringLiteral("#%1 ").arg(r, 3, 10, QLatin1Char('0')) + name
                                     : name);
     }

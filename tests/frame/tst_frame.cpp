@@ -129,8 +129,6 @@ private slots:
     void wavHeader_data();
     void wavHeader();
     void wavGarbage();
-    void regionPixels_data();
-    void regionPixels();
     void roundedOutline();
     void firstActivation_data();
     void firstActivation();
@@ -295,28 +293,6 @@ void TestFrame::wavGarbage()
     }
     QVERIFY(accepted > 0);
     QVERIFY(refused > 0);
-}
-
-void TestFrame::regionPixels_data()
-{
-    QTest::addColumn<double>("twips");
-    QTest::addColumn<double>("perPixel");
-    QTest::addColumn<int>("pixels");
-    QTest::newRow("frameless height") << 6090.0 << 15.0 << 406;
-    QTest::newRow("window width") << 10905.0 << 15.0 << 727;
-    QTest::newRow("406.5 to even") << 6097.5 << 15.0 << 406;
-    QTest::newRow("407.5 to even") << 6112.5 << 15.0 << 408;
-    QTest::newRow("just below a half") << 6097.4 << 15.0 << 406;
-    QTest::newRow("just above a half") << 6097.6 << 15.0 << 407;
-    QTest::newRow("large fonts") << 6090.0 << 12.0 << 508; // 507.5
-}
-
-void TestFrame::regionPixels()
-{
-    QFETCH(double, twips);
-    QFETCH(double, perPixel);
-    QFETCH(int, pixels);
-    QCOMPARE(glim::regionPixels(twips, perPixel), pixels);
 }
 
 void TestFrame::roundedOutline()
