@@ -406,7 +406,7 @@ bool Osnova::eventFilter(QObject *watched, QEvent *event)
 
 void Osnova::mousePressEvent(QMouseEvent *event)
 {
-    m_frame->onWindowMousePress(event->button(), event->position().toPoint());
+    m_frame->onWindowMousePress(event->button());
 }
 
 void Osnova::mouseMoveEvent(QMouseEvent *event)

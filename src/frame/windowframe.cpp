@@ -158,20 +158,10 @@ void WindowFrame::onActivation()
     setWindowFramed(m_framedAtStart);
 }
 
-bool WindowFrame::isBackground(QPoint pos) const
+void WindowFrame::onWindowMousePress(Qt::MouseButton button)
 {
-    if (!m_window.rect().contains(pos))
-        return false;
-    QWidget *under = m_window.childAt(pos);
-    return !under || (dynamic_cast<Shape *>(under) && under->parentWidget() == &m_window);
-}
-
-void WindowFrame::onWindowMousePress(Qt::MouseButton button, QPoint pos)
-{
-    // A press that a control ignored or could not take (a disabled button) comes on to the
-    // window too; what lies under the press point tells the two apart.
     if (button == Qt::LeftButton)
-        m_dragArmed = isBackground(pos);
+        m_dragArmed = true;
 }
 
 void WindowFrame::onWindowMouseRelease(Qt::MouseButtons buttons)

@@ -50,11 +50,11 @@ public:
 
     // Every activation of the window; only the first applies the frame setting.
     void onActivation();
-    // A press or release reaching the window itself, at `pos` in window coordinates. A drag may
-    // start only from a left press that lands on the background or a line: the control a press
-    // lands on holds the pointer until the release, and the moves it passes on to the window
-    // must not move it.
-    void onWindowMousePress(Qt::MouseButton button, QPoint pos);
+    // A press or release reaching the window itself. A drag may start only from a left press on
+    // the background or a line, and only those reach the window: every control takes its own
+    // presses (a disabled one's are dropped) and holds the pointer until the release, so the
+    // moves it passes on to the window never move it.
+    void onWindowMousePress(Qt::MouseButton button);
     void onWindowMouseRelease(Qt::MouseButtons buttons);
     // A mouse move reaching the window itself. With the left button alone held since a press on
     // the background, the window is handed to the window system to move, once for that press.
@@ -70,9 +70,6 @@ public:
     void keepPlaceIn(const QString &file);
     // glimarium/window.ini in the user's configuration folder, or empty.
     static QString placeFile();
-
-    // True where the pointer is over the window's own background or a line drawn on it.
-    bool isBackground(QPoint pos) const;
 
 private:
     QWidget &m_window;

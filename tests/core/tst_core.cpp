@@ -81,6 +81,8 @@ private slots:
     void settings_data();
     void settings();
     void settingsSaveRemovesItsStaleTemporaries();
+    void settingsSaveReplacesTheFile_data();
+    void settingsSaveReplacesTheFile();
     void soundReadTakesOnlyWhatTheFileHolds();
     void nameList_data();
     void nameList();
@@ -510,6 +512,9 @@ void TestCore::mediaLinks_data()
                                                  << "leads out of the data folder";
     QTest::newRow("link to a link out") << "chain"
                                         << "leads out of the data folder";
+    // The folder beside data whose name begins like it is outside too.
+    QTest::newRow("link into a sibling folder named data…") << "sibling"
+                                                            << "leads out of the data folder";
     QTest::newRow("loop of links") << "loop"
                                    << "loop";
     QTest::newRow("link to a device") << "zero"
@@ -533,6 +538,8 @@ void TestCore::mediaLinks()
     QFile::link(data.path("data/l1.dat"), data.path("data/ppd/inside.glm"));
     QFile::link(data.path("secret.png"), data.path("data/ppd/outside.glm"));
     QFile::link(data.path("data/ppd/outside.glm"), data.path("data/ppd/chain.glm"));
+    data.bytes("data2/secret.png", "in a folder beside the data folder");
+    QFile::link(data.path("data2/secret.png"), data.path("data/ppd/sibling.glm"));
     QFile::link(data.path("data/ppd/loop2.glm"), data.path("data/ppd/loop.glm"));
     QFile::link(data.path("data/ppd/loop.glm"), data.path("data/ppd/loop2.glm"));
     QFile::link("/dev/zero", data.path("data/ppd/zero.glm"));
@@ -625,6 +632,61 @@ void TestCore::settingsSaveRemovesItsStaleTemporaries()
     const QString error = saveSettings(data.path("missing/iniopt.dat"), true, true);
     QVERIFY2(error.contains("missing/iniopt.dat") && error.contains("cannot be written"),
              qPrintable(error));
+}
+
+void TestCore::settingsSaveReplacesTheFile_data()
+{
+    QTest::addColumn<QFile::Permissions>("before"); // empty: there is no file yet
+    QTest::addColumn<QFile::Permissions>("after");
+    const QFile::Permissions owner =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions everyone = owner | QFile::ReadGroup | QFile::ReadOther;
+    QTest::newRow("new file") << QFile::Permissions() << everyone;
+    QTest::newRow("readable by everyone") << everyone << everyone;
+    QTest::newRow("the owner's only") << owner << owner;
+    QTest::newRow("group may write") << (owner | QFile::ReadGroup | QFile::WriteGroup)
+                                     << (owner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+void TestCore::settingsSaveReplacesTheFile()
+{
+    // A reader that has the old file open, here a second name of it, keeps the old content
+    // whole: the save writes a new file and renames it over the old one, never into the old
+    // one, so a save cut off half-way leaves the old file as it was. The new file takes the
+    // old one's permissions.
+    QFETCH(QFile::Permissions, before);
+    QFETCH(QFile::Permissions, after);
+    fixture::DataFolder data;
+    const QString settings = data.path("data/iniopt.dat");
+    const QString reader = data.path("reader");
+    QVERIFY(QDir().mkpath(data.path("data")));
+    struct stat old {
+    };
+    if (before) {
+        data.text("data/iniopt.dat", {"True", "True"});
+        QVERIFY(QFile::setPermissions(settings, before));
+        QCOMPARE(::link(QFile::encodeName(settings).constData(),
+                        QFile::encodeName(reader).constData()),
+                 0);
+        QCOMPARE(::stat(QFile::encodeName(settings).constData(), &old), 0);
+    }
+    // As Ok saves: by the place, which for a folder the user may write is the file itself.
+    const SettingsPlace place = settingsPlace(settings);
+    QVERIFY(place.replaceable);
+    QCOMPARE(saveSettings(place, false, false), QString());
+    QFile saved(settings);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("False\r\nFalse\r\n"));
+    QCOMPARE(QFileInfo(settings).permissions(), after);
+    if (before) {
+        struct stat now {
+        };
+        QCOMPARE(::stat(QFile::encodeName(settings).constData(), &now), 0);
+        QVERIFY(now.st_ino != old.st_ino);
+        QFile kept(reader);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("True\r\nTrue\r\n"));
+    }
 }
 
 void TestCore::soundReadTakesOnlyWhatTheFileHolds()

@@ -219,6 +219,14 @@ void TestFrame::wavHeader_data()
     }) << "0 channels" << 0 << qint64(0);
     QTest::newRow("rate zero") << make([](Wav &w) { w.rate = 0; }) << "0 frames a second" << 0
                                << qint64(0);
+    QTest::newRow("lowest rate") << make([](Wav &w) { w.rate = 1000; }) << QString() << 1
+                                 << qint64(200);
+    QTest::newRow("rate below the lowest")
+            << make([](Wav &w) { w.rate = 999; }) << "999 frames a second" << 0 << qint64(0);
+    QTest::newRow("highest rate") << make([](Wav &w) { w.rate = 384000; }) << QString() << 1
+                                  << qint64(200);
+    QTest::newRow("rate above the highest")
+            << make([](Wav &w) { w.rate = 384001; }) << "384001 frames a second" << 0 << qint64(0);
     QTest::newRow("block size wrong")
             << make([](Wav &w) { w.blockAlign = 4; })
             << "block size 4 does not fit 1 channels of 16 bits" << 0 << qint64(0);
