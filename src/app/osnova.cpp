@@ -244,7 +244,7 @@ QString Osnova::startUp()
     }
     if (!settings.error.isEmpty())
         return settings.error;
-    m_frame->startUp(settings.frameSetting, settings.alwaysOnTop);
+    m_frame->startUp(settings.framed, settings.alwaysOnTop);
 
     // The list in name order, nothing selected.
     const NameListRead names = readNameList(m_data.path(fixed(datafile::kNameListAtStart)));
@@ -406,7 +406,7 @@ bool Osnova::eventFilter(QObject *watched, QEvent *event)
 
 void Osnova::mousePressEvent(QMouseEvent *event)
 {
-    m_frame->onWindowMousePress(event->button(), event->position().toPoint());
+    m_frame->onWindowMousePress(event->button());
 }
 
 void Osnova::mouseMoveEvent(QMouseEvent *event)

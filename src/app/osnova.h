@@ -4,7 +4,8 @@
 // what it uses: the controls, the data folder, the platform seam and the few pieces of shared
 // state, each with one owner:
 //
-//   WindowFrame (frame/)    FrameSetting, AlwaysOnTop, WindowFramed; frame states, drag, exit
+//   WindowFrame (frame/)    FrameSetting, AlwaysOnTop, WindowFramed and the boxes showing the
+//                           last two; frame states, drag, exit
 //   EntryView (catalogue/)  EntryRecordPath, SoundPath; the record, picture and cry of a pick
 //   Osnova                  ScrollDirection (both scrollers), the lamp, the catalogue index
 //
@@ -14,6 +15,12 @@
 //
 //   user event -> Osnova wiring -> view -> core (data folder, text, pictures) + controls
 //                                       -> Platform (dialog, sound, frame, browser)
+//
+// Names: the window (Osnova, "base"), its controls (see ui/controls.h), its window-level state
+// and its procedures (ShowIntro, SetTopmost, MakeWindowFrameless, FindByName, Ok, Cancel …) keep
+// the names of the window's design, PascalCase included, so that the code reads line by line
+// beside the design and the tests find controls by the names it uses. Everything the design
+// does not name follows Qt style.
 
 #include "catalogue/scroller.h"
 #include "core/catalogueindex.h"

@@ -5,6 +5,7 @@
 #include "core/datadir.h"
 #include "core/datafiles.h"
 #include "core/listrows.h"
+#include "core/recordlines.h"
 #include "core/searchmatch.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
@@ -91,24 +92,25 @@ QString EntryView::show(int row)
         return notInIndex;
     if (m_entryRecordPath.isEmpty())
         return QStringLiteral("no record has been found yet for row %1").arg(row);
-    const TextLines record = readTextLines(m_entryRecordPath, 9);
+    using namespace recordline;
+    const TextLines record = readTextLines(m_entryRecordPath, kCount);
     // Each field is set as soon as its line is there; a short record stops where it ends.
     const auto line = [&](int i) { return record.lines.value(i); };
-    const int have = int(record.lines.size());
-    if (have > 0)
-        m_c.lblInfo1[6]->setText(line(0));
-    for (int i = 1; i <= 5 && i < have; ++i)
-        m_c.lblInfo1[i - 1]->setText(line(i));
-    if (have > 5)
-        m_c.lblInfo1[4]->setText(line(5) + QStringLiteral(" см."));
-    if (have > 6)
-        m_c.lblInfo1[5]->setText(line(6) + QStringLiteral(" кг."));
-    if (have > 7)
-        m_c.Opis->setText(line(7));
+    const auto has = [&](int i) { return i < record.lines.size(); };
+    if (has(kTitle))
+        m_c.lblInfo1[6]->setText(line(kTitle));
+    for (int i = kEnglishName; i <= kType && has(i); ++i)
+        m_c.lblInfo1[valueLabel(i)]->setText(line(i));
+    if (has(kHeight))
+        m_c.lblInfo1[valueLabel(kHeight)]->setText(line(kHeight) + QStringLiteral(" см."));
+    if (has(kWeight))
+        m_c.lblInfo1[valueLabel(kWeight)]->setText(line(kWeight) + QStringLiteral(" кг."));
+    if (has(kDescription))
+        m_c.Opis->setText(line(kDescription));
     if (!record.ok())
         return record.error;
 
-    const QString key = line(8);
+    const QString key = line(kMediaKey);
     const QString extension = fixed(datafile::kMediaExtension);
     const QString picture = m_data.mediaPath(fixed(datafile::kPictureFolder), key, extension);
     if (picture.isEmpty())

@@ -19,6 +19,9 @@ using layout::px;
 
 namespace {
 
+constexpr int kArrowShift =
+        15; // twips a held arrow moves, down for the lower one, up for the upper
+
 // The design places of the moving parts, in twips, read back once from the layout table.
 const layout::Place &placeOf(const QObject *control)
 {
@@ -47,8 +50,12 @@ Scroller::Scroller(std::array<PictureBox *, 2> arrows, QTimer *timer, QWidget *t
 
 void Scroller::press(int arrow)
 {
+    // Every press first posts the letter "a" to the control that has the focus, without waiting
+    // for it: the window's design does so, and the design gives the keystroke no reaction, so no
+    // control here answers it. It is kept because it is the press's one effect outside the
+    // scroller, which the tests count, not because anything needs it.
     m_platform.postKeystroke(QApplication::focusWidget(), QLatin1Char('a'));
-    m_arrowTops[arrow] += arrow == 1 ? 15 : -15;
+    m_arrowTops[arrow] += arrow == 1 ? kArrowShift : -kArrowShift;
     m_arrows[arrow]->move(m_arrows[arrow]->x(), px(m_arrowTops[arrow]));
     m_direction.arrow = arrow;
     m_timer->start();
@@ -56,7 +63,7 @@ void Scroller::press(int arrow)
 
 void Scroller::release(int arrow)
 {
-    m_arrowTops[arrow] -= arrow == 1 ? 15 : -15;
+    m_arrowTops[arrow] -= arrow == 1 ? kArrowShift : -kArrowShift;
     m_arrows[arrow]->move(m_arrows[arrow]->x(), px(m_arrowTops[arrow]));
     m_timer->stop();
 }
@@ -118,7 +125,7 @@ void Scroller::place(int textTop, int thumbTop, int thumbHeight)
 void DescriptionScroller::reset()
 {
     m_state.reset();
-    place(m_state.textTop, m_state.thumbTop, 300);
+    place(m_state.textTop, m_state.thumbTop, DescriptionScroll::kThumbHeight);
 }
 
 void DescriptionScroller::fitReach()
@@ -153,14 +160,14 @@ void DescriptionScroller::step()
 {
     fitReach();
     m_state.tick(m_direction.arrow);
-    place(m_state.textTop, m_state.thumbTop, 300);
+    place(m_state.textTop, m_state.thumbTop, DescriptionScroll::kThumbHeight);
 }
 
 void DescriptionScroller::tickTowards(int direction)
 {
     fitReach();
     m_state.tick(direction);
-    place(m_state.textTop, m_state.thumbTop, 300);
+    place(m_state.textTop, m_state.thumbTop, DescriptionScroll::kThumbHeight);
 }
 
 void PageScroller::reset(int thumbHeight)

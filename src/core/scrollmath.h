@@ -9,6 +9,7 @@ struct DescriptionScroll {
     static constexpr int kThumbStep = 42;
     static constexpr int kLowest = -3000;
     static constexpr int kThumbStart = 255;
+    static constexpr int kThumbHeight = 300;
     // The thumb's whole way down, from the reach of kLowest in its steps.
     static constexpr int kThumbTravel = -kLowest / kTextStep * kThumbStep;
 

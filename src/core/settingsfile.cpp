@@ -11,7 +11,7 @@ SettingsRead readSettings(const QString &path)
     result.error = text.error;
     if (!text.ok())
         return result;
-    result.frameSetting = text.lines.at(0);
+    result.framed = text.lines.at(0) != QLatin1String("False");
     result.alwaysOnTop = text.lines.at(1) == QLatin1String("True");
     return result;
 }

@@ -10,7 +10,7 @@
 namespace glim {
 
 struct SettingsRead {
-    QString frameSetting;     // line 1 exactly as read; only "False" means frameless
+    bool framed = true;       // line 1 is anything but exactly "False"
     bool alwaysOnTop = false; // line 2 is exactly "True"
     QString error;
 };

@@ -12,21 +12,10 @@
 #include <QWidget>
 #include <QtMath>
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 
 namespace glim {
-
-int regionPixels(double twips, double twipsPerPixel)
-{
-    // nearbyint follows the rounding mode; the default one rounds halves to even.
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double pixels = std::nearbyint(twips / twipsPerPixel);
-    std::fesetround(mode);
-    return int(pixels);
-}
 
 QRegion roundedRegion(int width, int height, int ellipseWidth, int ellipseHeight)
 {
@@ -105,33 +94,43 @@ void WindowFrame::keepPlace()
                      qUtf8Printable(file));
 }
 
-void WindowFrame::startUp(const QString &frameSetting, bool alwaysOnTop)
+void WindowFrame::startUp(bool framed, bool alwaysOnTop)
 {
-    m_frameSetting = frameSetting;
-    if (alwaysOnTop) {
+    m_framedAtStart = framed;
+    if (alwaysOnTop)
         SetTopmost(true);
-        m_alwaysOnTop = true;
-        m_c.chUpest1->setPicture(m_c.ch1->picture());
-    } else {
-        m_alwaysOnTop = false;
-        m_c.chUpest1->setPicture(m_c.ch0->picture());
-    }
-    m_c.chWindow1->setPicture(m_c.ch1->picture());
+    setAlwaysOnTop(alwaysOnTop);
+    setWindowFramed(true);
 
     m_savedFrameless = m_window.windowFlags().testFlag(Qt::FramelessWindowHint);
     m_savedOnTop = m_alwaysOnTop;
+}
+
+void WindowFrame::showTicked(PictureBox *box, bool ticked)
+{
+    box->setPicture(ticked ? m_c.ch1->picture() : m_c.ch0->picture());
+}
+
+void WindowFrame::setWindowFramed(bool framed)
+{
+    m_windowFramed = framed;
+    showTicked(m_c.chWindow1, framed);
+}
+
+void WindowFrame::setAlwaysOnTop(bool on)
+{
+    m_alwaysOnTop = on;
+    showTicked(m_c.chUpest1, on);
 }
 
 void WindowFrame::MakeWindowFrameless()
 {
     m_platform.setFrameless(&m_window, true);
     m_window.setFixedSize(m_window.width(), layout::px(kFramelessHeight));
-    // The outline is computed after the height is set, from the window's size as it is now.
-    const int width =
-            regionPixels(m_window.width() * double(layout::kTwipsPerPixel), layout::kTwipsPerPixel);
-    const int height = regionPixels(m_window.height() * double(layout::kTwipsPerPixel),
-                                    layout::kTwipsPerPixel);
-    m_windowRegion = roundedRegion(width, height, kCornerEllipse, kCornerEllipse);
+    // The outline is computed after the height is set, from the window's size as it is now. The
+    // size in twips is whole pixels at 15 twips a pixel, so it needs no rounding.
+    m_windowRegion =
+            roundedRegion(m_window.width(), m_window.height(), kCornerEllipse, kCornerEllipse);
     m_platform.setWindowMask(&m_window, m_windowRegion);
 }
 
@@ -154,30 +153,15 @@ void WindowFrame::onActivation()
     if (m_activated)
         return;
     m_activated = true;
-    if (m_frameSetting == QLatin1String("False")) {
+    if (!m_framedAtStart)
         MakeWindowFrameless();
-        m_c.chWindow1->setPicture(m_c.ch0->picture());
-        m_windowFramed = false;
-    } else {
-        m_c.chWindow1->setPicture(m_c.ch1->picture());
-        m_windowFramed = true;
-    }
+    setWindowFramed(m_framedAtStart);
 }
 
-bool WindowFrame::isBackground(QPoint pos) const
+void WindowFrame::onWindowMousePress(Qt::MouseButton button)
 {
-    if (!m_window.rect().contains(pos))
-        return false;
-    QWidget *under = m_window.childAt(pos);
-    return !under || (dynamic_cast<Shape *>(under) && under->parentWidget() == &m_window);
-}
-
-void WindowFrame::onWindowMousePress(Qt::MouseButton button, QPoint pos)
-{
-    // A press that a control ignored or could not take (a disabled button) comes on to the
-    // window too; what lies under the press point tells the two apart.
     if (button == Qt::LeftButton)
-        m_dragArmed = isBackground(pos);
+        m_dragArmed = true;
 }
 
 void WindowFrame::onWindowMouseRelease(Qt::MouseButtons buttons)

@@ -13,14 +13,11 @@ class QWidget;
 namespace glim {
 
 struct Controls;
+class PictureBox;
 class Platform;
 
 inline constexpr int kFramelessHeight = 6090; // twips, outer height of the frameless window
 inline constexpr int kCornerEllipse = 50;     // pixels, the ellipse that rounds each corner
-
-// A size in twips as whole pixels: the quotient in floating point, rounded to the nearest
-// integer with halves to the even neighbour (406.5 gives 406).
-int regionPixels(double twips, double twipsPerPixel);
 
 // The rectangle 0, 0, width, height with each corner rounded by a quarter of an
 // ellipseWidth x ellipseHeight ellipse.
@@ -33,17 +30,19 @@ public:
     WindowFrame(QWidget &window, Controls &controls, Platform &platform);
 
     // The frame's share of start-up: the settings read from the settings file put the window on
-    // top or not and tick the settings panel's boxes; then the frame and z-order the window has
-    // now are remembered, which closing puts back.
-    void startUp(const QString &frameSetting, bool alwaysOnTop);
+    // top or not; the frame setting waits for the first activation. Then the frame and z-order
+    // the window has now are remembered, which closing puts back.
+    void startUp(bool framed, bool alwaysOnTop);
 
-    // Window-level state: FrameSetting (the settings file's first line, as read), AlwaysOnTop and
-    // WindowFramed (what the window is, or what the settings panel will make it on Ok).
-    const QString &frameSetting() const { return m_frameSetting; }
-    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    // The two settings, owned here: the settings panel changes them, Ok makes the window follow
+    // them and saves them. Each box of the panel shows its setting: setting one gives its box
+    // the ticked or the empty picture, and nothing else gives a box a picture.
     bool windowFramed() const { return m_windowFramed; }
-    void setAlwaysOnTop(bool on) { m_alwaysOnTop = on; }
-    void setWindowFramed(bool framed) { m_windowFramed = framed; }
+    bool alwaysOnTop() const { return m_alwaysOnTop; }
+    void setWindowFramed(bool framed);
+    void setAlwaysOnTop(bool on);
+    // The settings file's frame setting (FrameSetting), which the first activation applies.
+    bool framedAtStart() const { return m_framedAtStart; }
 
     void MakeWindowFrameless();
     void MakeWindowFramed();
@@ -51,11 +50,11 @@ public:
 
     // Every activation of the window; only the first applies the frame setting.
     void onActivation();
-    // A press or release reaching the window itself, at `pos` in window coordinates. A drag may
-    // start only from a left press that lands on the background or a line: the control a press
-    // lands on holds the pointer until the release, and the moves it passes on to the window
-    // must not move it.
-    void onWindowMousePress(Qt::MouseButton button, QPoint pos);
+    // A press or release reaching the window itself. A drag may start only from a left press on
+    // the background or a line, and only those reach the window: every control takes its own
+    // presses (a disabled one's are dropped) and holds the pointer until the release, so the
+    // moves it passes on to the window never move it.
+    void onWindowMousePress(Qt::MouseButton button);
     void onWindowMouseRelease(Qt::MouseButtons buttons);
     // A mouse move reaching the window itself. With the left button alone held since a press on
     // the background, the window is handed to the window system to move, once for that press.
@@ -72,14 +71,11 @@ public:
     // glimarium/window.ini in the user's configuration folder, or empty.
     static QString placeFile();
 
-    // True where the pointer is over the window's own background or a line drawn on it.
-    bool isBackground(QPoint pos) const;
-
 private:
     QWidget &m_window;
     Controls &m_c;
     Platform &m_platform;
-    QString m_frameSetting;
+    bool m_framedAtStart = true;
     bool m_alwaysOnTop = false;
     bool m_windowFramed = true;
     bool m_activated = false;
@@ -92,6 +88,7 @@ private:
     QString m_placeFile;
 
     void keepPlace();
+    void showTicked(PictureBox *box, bool ticked);
 };
 
 } // namespace glim

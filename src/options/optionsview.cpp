@@ -47,22 +47,14 @@ void OptionsView::onCdOptions()
     m_savedSortByName = m_c.SortName->isChecked();
 }
 
-bool OptionsView::toggle(PictureBox *box)
-{
-    // A box is ticked exactly when it does not show the empty picture.
-    const bool ticked = box->picture().cacheKey() != m_c.ch0->picture().cacheKey();
-    box->setPicture(ticked ? m_c.ch0->picture() : m_c.ch1->picture());
-    return !ticked;
-}
-
 void OptionsView::onChWindow1()
 {
-    m_frame.setWindowFramed(toggle(m_c.chWindow1));
+    m_frame.setWindowFramed(!m_frame.windowFramed());
 }
 
 void OptionsView::onChUpest1()
 {
-    m_frame.setAlwaysOnTop(toggle(m_c.chUpest1));
+    m_frame.setAlwaysOnTop(!m_frame.alwaysOnTop());
 }
 
 void OptionsView::onLabelDown(Label *label)
@@ -162,9 +154,7 @@ void OptionsView::Cancel()
 {
     closePanel();
     m_frame.setWindowFramed(m_savedFramed);
-    m_c.chWindow1->setPicture(m_savedFramed ? m_c.ch1->picture() : m_c.ch0->picture());
     m_frame.setAlwaysOnTop(m_savedOnTop);
-    m_c.chUpest1->setPicture(m_savedOnTop ? m_c.ch1->picture() : m_c.ch0->picture());
     if (m_savedSortByName)
         m_c.SortName->setChecked(true);
     else

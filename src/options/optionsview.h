@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel: two picture check boxes (framed window, always on top) and the list order.
-// The boxes change the window-level state at once, the window follows it only on Ok, which also
-// refills the name list and saves the settings file; Отмена puts back what the panel found.
+// The boxes change the two settings at once (WindowFrame owns them and shows each in its box),
+// the window follows them only on Ok, which also refills the name list and saves the settings
+// file; Отмена puts back what the panel found.
 
 #include "ui/sideview.h"
 
@@ -11,7 +12,6 @@ namespace glim {
 
 class DataDir;
 class Label;
-class PictureBox;
 class Platform;
 class WindowFrame;
 
@@ -36,8 +36,6 @@ public:
     void closeAsUser() override;
 
 private:
-    // Toggles a check box by its picture; returns the new state of its flag.
-    bool toggle(PictureBox *box);
     void closePanel();
     // Ok cannot go on: the error is reported and the program ends.
     void fail(const QString &error);

@@ -34,16 +34,25 @@ bool PageView::isOpen() const
     return m_design.button->text() != m_design.closedCaption;
 }
 
+namespace {
+
+// The thumb's height on each page, in twips: fixed per page, whatever the length of its text,
+// and with the thumb's travel it fixes how far the page scrolls.
+constexpr int kHelpThumbHeight = 500;
+constexpr int kAboutThumbHeight = 1000;
+
+} // namespace
+
 PageDesign PageView::help(const Controls &c)
 {
     return {c.cdHelp, QStringLiteral("Помощь"), QString::fromLatin1(datafile::kHelpPage), c.pct6,
-            500};
+            kHelpThumbHeight};
 }
 
 PageDesign PageView::about(const Controls &c)
 {
     return {c.cdAbout, QStringLiteral("About"), QString::fromLatin1(datafile::kAboutPage),
-            c.pctlogo, 1000};
+            c.pctlogo, kAboutThumbHeight};
 }
 
 void PageView::onButton()

@@ -1,6 +1,7 @@
 #include "viewers/badgeviewer.h"
 
 #include "core/datafiles.h"
+#include "core/listrows.h"
 #include "ui/controls.h"
 
 namespace glim {
@@ -14,7 +15,7 @@ ViewerDesign badgeDesign(const Controls &c)
     d.closedCaption = QStringLiteral("Значки");
     d.list = c.Badges;
     d.rowsResource = QStringLiteral(":/rows/badges.rows");
-    d.rowCount = 25;
+    d.rowCount = badgerow::kCount;
     d.panel = c.pctBadges;
     d.title = c.lblBName;
     d.readyTitle = QStringLiteral("BadgeArium готов к работе");
@@ -25,7 +26,8 @@ ViewerDesign badgeDesign(const Controls &c)
     d.textPrefix = QString::fromLatin1(datafile::kBadgeTextPrefix);
     d.fields = {{c.lblBNameE, {}}, {c.lblBLider, {}}, {c.lblBPlace, {}}, {c.lblBGlim, {}}};
     d.emptiedOnOpening = {c.imgBadge};
-    d.redirects = {{9, 10}, {15, 16}};
+    d.redirects = {{badgerow::kFirstBlank, badgerow::kSecondLeague},
+                   {badgerow::kSecondBlank, badgerow::kThirdLeague}};
     d.disablesSound = true;
     return d;
 }

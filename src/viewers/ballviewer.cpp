@@ -1,6 +1,7 @@
 #include "viewers/ballviewer.h"
 
 #include "core/datafiles.h"
+#include "core/listrows.h"
 #include "ui/controls.h"
 
 namespace glim {
@@ -14,7 +15,7 @@ ViewerDesign ballDesign(const Controls &c)
     d.closedCaption = QStringLiteral("Глимболы");
     d.list = c.Balls;
     d.rowsResource = QStringLiteral(":/rows/balls.rows");
-    d.rowCount = 20;
+    d.rowCount = ballrow::kCount;
     d.panel = c.pctBall;
     d.title = c.lblBaName;
     d.readyTitle = QStringLiteral("BallArium готов к работе");

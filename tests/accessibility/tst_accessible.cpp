@@ -20,13 +20,7 @@ using fixture::DataFolder;
 namespace {
 
 struct Window : TestWindow {
-    Window()
-    {
-        data.standard();
-        data.viewers();
-        data.text(QStringLiteral("data/plh.dat"), {QStringLiteral("Помощь")});
-        mustStart();
-    }
+    Window() { startWithEveryView(); }
     QAccessibleInterface *iface(const QString &name) const
     {
         QObject *o = name == QLatin1String("Osnova") ? static_cast<QObject *>(osnova.get())

@@ -4,6 +4,7 @@
 #include "app/osnova.h"
 #include "catalogue/entryview.h"
 #include "catalogue/scroller.h"
+#include "core/listrows.h"
 #include "fixture.h"
 #include "testwindow.h"
 #include "ui/layout.h"
@@ -101,7 +102,7 @@ void TestCatalogue::startUp()
     QCOMPARE(w.osnova->catalogueIndex().CatalogueFiles[2], QStringLiteral("s002.glm"));
     QCOMPARE(w.osnova->catalogueIndex().CatalogueNames[2], DataFolder::name(2));
     QVERIFY(!w.osnova->windowFrame().alwaysOnTop());
-    QCOMPARE(w.osnova->windowFrame().frameSetting(), QStringLiteral("True"));
+    QVERIFY(w.osnova->windowFrame().framedAtStart());
     QCOMPARE(w.failures(), 0);
 }
 
@@ -145,7 +146,8 @@ void TestCatalogue::pick_data()
     QTest::addColumn<bool>("byNumber");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("entryRow"); // the row of the name order whose record shows
-    QTest::newRow("name order, first section") << false << 2 << 2;
+    QTest::newRow("name order, first section")
+            << false << listrow::kFirstEntry << listrow::kFirstEntry;
     QTest::newRow("name order, second section") << false << 200 << 200;
     QTest::newRow("name order, last row") << false << 255 << 255;
     // Row 2 of the number order is creature 1, which stands at row 152 of the name order.
@@ -235,11 +237,12 @@ void TestCatalogue::sectionAndSeparatorRows_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("endsOn");
     QTest::addColumn<QString>("title");
-    QTest::newRow("row 0") << 0 << 0 << "Регион 1";
-    QTest::newRow("row 1 goes to 0") << 1 << 0 << "Регион 1";
-    QTest::newRow("row 153 goes to 154") << 153 << 154 << "Регион 2";
-    QTest::newRow("row 154") << 154 << 154 << "Регион 2";
-    QTest::newRow("row 155 goes to 154") << 155 << 154 << "Регион 2";
+    using namespace listrow;
+    QTest::newRow("row 0") << kFirstSection << kFirstSection << "Регион 1";
+    QTest::newRow("row 1 goes to 0") << kFirstSeparator << kFirstSection << "Регион 1";
+    QTest::newRow("row 153 goes to 154") << kSecondSeparatorAbove << kSecondSection << "Регион 2";
+    QTest::newRow("row 154") << kSecondSection << kSecondSection << "Регион 2";
+    QTest::newRow("row 155 goes to 154") << kSecondSeparatorBelow << kSecondSection << "Регион 2";
 }
 
 void TestCatalogue::sectionAndSeparatorRows()
@@ -276,17 +279,25 @@ void TestCatalogue::arrowKeysStepOverSeparators_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("endsOn");
-    QTest::newRow("Down from the first section") << 0 << int(Qt::Key_Down) << 2;
-    QTest::newRow("Page Down from the first section") << 0 << int(Qt::Key_PageDown) << 2;
-    QTest::newRow("Up to the first section") << 2 << int(Qt::Key_Up) << 0;
-    QTest::newRow("Up at the top") << 0 << int(Qt::Key_Up) << 0;
-    QTest::newRow("Down onto the second section") << 152 << int(Qt::Key_Down) << 154;
-    QTest::newRow("Down from the second section") << 154 << int(Qt::Key_Down) << 156;
-    QTest::newRow("Up from the second section") << 154 << int(Qt::Key_Up) << 152;
-    QTest::newRow("Page Up from the second section") << 154 << int(Qt::Key_PageUp) << 152;
-    QTest::newRow("Up onto the second section") << 156 << int(Qt::Key_Up) << 154;
+    using namespace listrow;
+    const int lastOfFirst = kSecondSeparatorAbove - 1, firstOfSecond = kSecondSeparatorBelow + 1;
+    QTest::newRow("Down from the first section")
+            << kFirstSection << int(Qt::Key_Down) << kFirstEntry;
+    QTest::newRow("Page Down from the first section")
+            << kFirstSection << int(Qt::Key_PageDown) << kFirstEntry;
+    QTest::newRow("Up to the first section") << kFirstEntry << int(Qt::Key_Up) << kFirstSection;
+    QTest::newRow("Up at the top") << kFirstSection << int(Qt::Key_Up) << kFirstSection;
+    QTest::newRow("Down onto the second section")
+            << lastOfFirst << int(Qt::Key_Down) << kSecondSection;
+    QTest::newRow("Down from the second section")
+            << kSecondSection << int(Qt::Key_Down) << firstOfSecond;
+    QTest::newRow("Up from the second section") << kSecondSection << int(Qt::Key_Up) << lastOfFirst;
+    QTest::newRow("Page Up from the second section")
+            << kSecondSection << int(Qt::Key_PageUp) << lastOfFirst;
+    QTest::newRow("Up onto the second section")
+            << firstOfSecond << int(Qt::Key_Up) << kSecondSection;
     QTest::newRow("Down between creatures") << 10 << int(Qt::Key_Down) << 11;
-    QTest::newRow("Down at the bottom") << 255 << int(Qt::Key_Down) << 255;
+    QTest::newRow("Down at the bottom") << kCount - 1 << int(Qt::Key_Down) << kCount - 1;
 }
 
 void TestCatalogue::arrowKeysStepOverSeparators()

@@ -81,6 +81,8 @@ private slots:
     void settings_data();
     void settings();
     void settingsSaveRemovesItsStaleTemporaries();
+    void settingsSaveReplacesTheFile_data();
+    void settingsSaveReplacesTheFile();
     void soundReadTakesOnlyWhatTheFileHolds();
     void nameList_data();
     void nameList();
@@ -510,6 +512,9 @@ void TestCore::mediaLinks_data()
                                                  << "leads out of the data folder";
     QTest::newRow("link to a link out") << "chain"
                                         << "leads out of the data folder";
+    // The folder beside data whose name begins like it is outside too.
+    QTest::newRow("link into a sibling folder named data…") << "sibling"
+                                                            << "leads out of the data folder";
     QTest::newRow("loop of links") << "loop"
                                    << "loop";
     QTest::newRow("link to a device") << "zero"
@@ -533,6 +538,8 @@ void TestCore::mediaLinks()
     QFile::link(data.path("data/l1.dat"), data.path("data/ppd/inside.glm"));
     QFile::link(data.path("secret.png"), data.path("data/ppd/outside.glm"));
     QFile::link(data.path("data/ppd/outside.glm"), data.path("data/ppd/chain.glm"));
+    data.bytes("data2/secret.png", "in a folder beside the data folder");
+    QFile::link(data.path("data2/secret.png"), data.path("data/ppd/sibling.glm"));
     QFile::link(data.path("data/ppd/loop2.glm"), data.path("data/ppd/loop.glm"));
     QFile::link(data.path("data/ppd/loop.glm"), data.path("data/ppd/loop2.glm"));
     QFile::link("/dev/zero", data.path("data/ppd/zero.glm"));
@@ -563,22 +570,23 @@ void TestCore::mediaLinks()
 void TestCore::settings_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("framed");
     QTest::addColumn<bool>("onTop");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("framed, on top") << QStringList{"True", "True"} << "True" << true << true;
+    QTest::newRow("framed, on top") << QStringList{"True", "True"} << true << true << true;
     QTest::newRow("frameless, not on top")
-            << QStringList{"False", "False"} << "False" << false << true;
-    QTest::newRow("lower case true") << QStringList{"false", "true"} << "false" << false << true;
-    QTest::newRow("leading blank") << QStringList{" False", " True"} << " False" << false << true;
-    QTest::newRow("empty lines") << QStringList{"", ""} << "" << false << true;
-    QTest::newRow("one line") << QStringList{"True"} << "" << false << false;
+            << QStringList{"False", "False"} << false << false << true;
+    QTest::newRow("lower case true") << QStringList{"false", "true"} << true << false << true;
+    QTest::newRow("leading blank") << QStringList{" False", " True"} << true << false << true;
+    QTest::newRow("trailing blank") << QStringList{"False ", "True "} << true << false << true;
+    QTest::newRow("empty lines") << QStringList{"", ""} << true << false << true;
+    QTest::newRow("one line") << QStringList{"True"} << true << false << false;
 }
 
 void TestCore::settings()
 {
     QFETCH(QStringList, lines);
-    QFETCH(QString, frame);
+    QFETCH(bool, framed);
     QFETCH(bool, onTop);
     QFETCH(bool, ok);
     fixture::DataFolder data;
@@ -586,7 +594,7 @@ void TestCore::settings()
     const SettingsRead read = readSettings(data.path("iniopt.dat"));
     QCOMPARE(read.error.isEmpty(), ok);
     if (ok) {
-        QCOMPARE(read.frameSetting, frame);
+        QCOMPARE(read.framed, framed);
         QCOMPARE(read.alwaysOnTop, onTop);
     }
     QCOMPARE(settingsBytes(false, true), QByteArray("False\r\nTrue\r\n"));
@@ -624,6 +632,61 @@ void TestCore::settingsSaveRemovesItsStaleTemporaries()
     const QString error = saveSettings(data.path("missing/iniopt.dat"), true, true);
     QVERIFY2(error.contains("missing/iniopt.dat") && error.contains("cannot be written"),
              qPrintable(error));
+}
+
+void TestCore::settingsSaveReplacesTheFile_data()
+{
+    QTest::addColumn<QFile::Permissions>("before"); // empty: there is no file yet
+    QTest::addColumn<QFile::Permissions>("after");
+    const QFile::Permissions owner =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions everyone = owner | QFile::ReadGroup | QFile::ReadOther;
+    QTest::newRow("new file") << QFile::Permissions() << everyone;
+    QTest::newRow("readable by everyone") << everyone << everyone;
+    QTest::newRow("the owner's only") << owner << owner;
+    QTest::newRow("group may write") << (owner | QFile::ReadGroup | QFile::WriteGroup)
+                                     << (owner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+void TestCore::settingsSaveReplacesTheFile()
+{
+    // A reader that has the old file open, here a second name of it, keeps the old content
+    // whole: the save writes a new file and renames it over the old one, never into the old
+    // one, so a save cut off half-way leaves the old file as it was. The new file takes the
+    // old one's permissions.
+    QFETCH(QFile::Permissions, before);
+    QFETCH(QFile::Permissions, after);
+    fixture::DataFolder data;
+    const QString settings = data.path("data/iniopt.dat");
+    const QString reader = data.path("reader");
+    QVERIFY(QDir().mkpath(data.path("data")));
+    struct stat old {
+    };
+    if (before) {
+        data.text("data/iniopt.dat", {"True", "True"});
+        QVERIFY(QFile::setPermissions(settings, before));
+        QCOMPARE(::link(QFile::encodeName(settings).constData(),
+                        QFile::encodeName(reader).constData()),
+                 0);
+        QCOMPARE(::stat(QFile::encodeName(settings).constData(), &old), 0);
+    }
+    // As Ok saves: by the place, which for a folder the user may write is the file itself.
+    const SettingsPlace place = settingsPlace(settings);
+    QVERIFY(place.replaceable);
+    QCOMPARE(saveSettings(place, false, false), QString());
+    QFile saved(settings);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("False\r\nFalse\r\n"));
+    QCOMPARE(QFileInfo(settings).permissions(), after);
+    if (before) {
+        struct stat now {
+        };
+        QCOMPARE(::stat(QFile::encodeName(settings).constData(), &now), 0);
+        QVERIFY(now.st_ino != old.st_ino);
+        QFile kept(reader);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("True\r\nTrue\r\n"));
+    }
 }
 
 void TestCore::soundReadTakesOnlyWhatTheFileHolds()
@@ -787,7 +850,12 @@ void TestCore::findRowByName_data()
     QTest::newRow("number order name part") << "ГЛИМ005" << true << 5;
     QTest::newRow("number order whole row") << "#005 Глим005" << true << -1;
     QTest::newRow("header row 0 never") << "Заголовок" << false << -1;
-    QTest::newRow("separator rows 153-155 examined") << "Сеп" << false << 153;
+    QTest::newRow("separator row 1 never") << "глим001" << false << -1;
+    QTest::newRow("first creature row") << "глим002" << false << listrow::kFirstEntry;
+    QTest::newRow("first creature row, number order") << "глим002" << true << listrow::kFirstEntry;
+    QTest::newRow("last row") << "глим255" << false << listrow::kCount - 1;
+    QTest::newRow("separator rows 153-155 examined")
+            << "Сеп" << false << listrow::kSecondSeparatorAbove;
 }
 
 void TestCore::findRowByName()
@@ -796,10 +864,11 @@ void TestCore::findRowByName()
     QFETCH(bool, byNumber);
     QFETCH(int, row);
     QStringList rows;
-    for (int r = 0; r < 256; ++r) {
-        const QString name = r == 0      ? QStringLiteral("Заголовок")
-                : (r >= 153 && r <= 155) ? QStringLiteral("Сеп")
-                                         : QStringLiteral("Глим%1").arg(r, 3, 10, QLatin1Char('0'));
+    for (int r = 0; r < listrow::kCount; ++r) {
+        const QString name = r == listrow::kFirstSection ? QStringLiteral("Заголовок")
+                : (r >= listrow::kSecondSeparatorAbove && r <= listrow::kSecondSeparatorBelow)
+                ? QStringLiteral("Сеп")
+                : QStringLiteral("Глим%1").arg(r, 3, 10, QLatin1Char('0'));
         rows << (byNumber && r != 0 ? QStringLiteral("#%1 ").arg(r, 3, 10, QLatin1Char('0')) + name
                                     : name);
     }

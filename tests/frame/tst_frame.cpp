@@ -129,8 +129,6 @@ private slots:
     void wavHeader_data();
     void wavHeader();
     void wavGarbage();
-    void regionPixels_data();
-    void regionPixels();
     void roundedOutline();
     void firstActivation_data();
     void firstActivation();
@@ -223,6 +221,14 @@ void TestFrame::wavHeader_data()
     }) << "0 channels" << 0 << qint64(0);
     QTest::newRow("rate zero") << make([](Wav &w) { w.rate = 0; }) << "0 frames a second" << 0
                                << qint64(0);
+    QTest::newRow("lowest rate") << make([](Wav &w) { w.rate = 1000; }) << QString() << 1
+                                 << qint64(200);
+    QTest::newRow("rate below the lowest")
+            << make([](Wav &w) { w.rate = 999; }) << "999 frames a second" << 0 << qint64(0);
+    QTest::newRow("highest rate") << make([](Wav &w) { w.rate = 384000; }) << QString() << 1
+                                  << qint64(200);
+    QTest::newRow("rate above the highest")
+            << make([](Wav &w) { w.rate = 384001; }) << "384001 frames a second" << 0 << qint64(0);
     QTest::newRow("block size wrong")
             << make([](Wav &w) { w.blockAlign = 4; })
             << "block size 4 does not fit 1 channels of 16 bits" << 0 << qint64(0);
@@ -297,28 +303,6 @@ void TestFrame::wavGarbage()
     }
     QVERIFY(accepted > 0);
     QVERIFY(refused > 0);
-}
-
-void TestFrame::regionPixels_data()
-{
-    QTest::addColumn<double>("twips");
-    QTest::addColumn<double>("perPixel");
-    QTest::addColumn<int>("pixels");
-    QTest::newRow("frameless height") << 6090.0 << 15.0 << 406;
-    QTest::newRow("window width") << 10905.0 << 15.0 << 727;
-    QTest::newRow("406.5 to even") << 6097.5 << 15.0 << 406;
-    QTest::newRow("407.5 to even") << 6112.5 << 15.0 << 408;
-    QTest::newRow("just below a half") << 6097.4 << 15.0 << 406;
-    QTest::newRow("just above a half") << 6097.6 << 15.0 << 407;
-    QTest::newRow("large fonts") << 6090.0 << 12.0 << 508; // 507.5
-}
-
-void TestFrame::regionPixels()
-{
-    QFETCH(double, twips);
-    QFETCH(double, perPixel);
-    QFETCH(int, pixels);
-    QCOMPARE(glim::regionPixels(twips, perPixel), pixels);
 }
 
 void TestFrame::roundedOutline()

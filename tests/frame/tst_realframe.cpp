@@ -327,7 +327,7 @@ void TestRealFrame::dragMovesTheWindowFromItsBackgroundOnly()
         return;
     }
     const QPoint grip(20, 200);
-    QVERIFY(m_window->windowFrame().isBackground(grip));
+    QVERIFY(!m_window->childAt(grip)); // the window's own red
     PointerWatch watch;
     m_window->installEventFilter(&watch);
 
@@ -386,7 +386,7 @@ void TestRealFrame::pressOnAControlLeavesTheWindowWhereItIs(const QString &contr
     const QPoint start = before.client + button->geometry().center();
     // The red strip right of the information area, then down it.
     const QPoint onRed = before.client + QPoint(m_window->width() - 6, 300);
-    QVERIFY(m_window->windowFrame().isBackground(onRed - before.client));
+    QVERIFY(!m_window->childAt(onRed - before.client));
     QVERIFY(moveTo(start));
     QVERIFY(xdo({QStringLiteral("mousedown"), QStringLiteral("1")}));
     QVERIFY2(waitUntil([&] { return button->isDown(); }), "the press did not reach the button");

@@ -3,6 +3,7 @@
 
 #include "core/datadir.h"
 #include "core/datafiles.h"
+#include "core/recordlines.h"
 #include "core/textfile.h"
 #include "fuzzsupport.h"
 
@@ -12,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString record = fuzz::write("data/pid/x.glm", fuzz::bytes(data, size));
     const glim::DataDir dir(fuzz::scratch());
-    const glim::TextLines lines = glim::readTextLines(record, 9);
+    const glim::TextLines lines = glim::readTextLines(record, glim::recordline::kCount);
     if (!lines.ok())
         return 0;
-    fuzz::require(lines.lines.size() == 9, "nine lines when read");
-    const QString key = lines.lines.at(8);
+    fuzz::require(lines.lines.size() == glim::recordline::kCount, "nine lines when read");
+    const QString key = lines.lines.at(glim::recordline::kMediaKey);
     const QString ext = QString::fromLatin1(glim::datafile::kMediaExtension);
     for (const char *folder : {glim::datafile::kPictureFolder, glim::datafile::kSoundFolder}) {
         const QString media = dir.mediaPath(QString::fromLatin1(folder), key, ext);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const glim::SettingsRead settings = glim::readSettings(path);
     fuzz::require(settings.error.isEmpty() == (raw.size() >= 2), "two lines or an error");
     if (settings.error.isEmpty()) {
-        fuzz::require(settings.frameSetting == glim::decode1251(raw.at(0)), "line 1 as read");
+        fuzz::require(settings.framed == (raw.at(0) != "False"), "frameless only for False");
         fuzz::require(settings.alwaysOnTop == (raw.at(1) == "True"), "on top only for True");
     }
 

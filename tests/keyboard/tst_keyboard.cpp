@@ -31,14 +31,7 @@ using fixture::DataFolder;
 namespace {
 
 struct Window : TestWindow {
-    Window()
-    {
-        data.standard();
-        data.viewers();
-        data.text(QStringLiteral("data/plh.dat"), {QStringLiteral("Помощь")});
-        data.text(QStringLiteral("data/1t.dat"), {QStringLiteral("О программе")});
-        mustStart();
-    }
+    Window() { startWithEveryView(); }
 
     // The view shown, by what is on screen.
     QString view() const

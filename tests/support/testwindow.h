@@ -73,6 +73,16 @@ struct TestWindow {
         data.text(QStringLiteral("data/iniopt.dat"), {framed, onTop});
         mustStart();
     }
+    // The standard data with both viewers' files and the two pages, started and activated: for
+    // the suites that go through every view.
+    void startWithEveryView()
+    {
+        data.standard();
+        data.viewers();
+        data.text(QStringLiteral("data/plh.dat"), {QStringLiteral("Помощь")});
+        data.text(QStringLiteral("data/1t.dat"), {QStringLiteral("О программе")});
+        mustStart();
+    }
     // Opens a side view by the button that opens it: "search", "options", "badges", "balls",
     // "help" or "about"; an empty name stays on the main view.
     void open(const QString &view) const

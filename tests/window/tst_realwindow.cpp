@@ -91,6 +91,8 @@ private slots:
     void fixedTextsShowWhole_data();
     void fixedTextsShowWhole();
     void leavesTheApplicationFont();
+    void eachDesignFontHasItsOwnFace_data();
+    void eachDesignFontHasItsOwnFace();
 };
 
 void TestRealWindow::initTestCase()
@@ -421,6 +423,36 @@ void TestRealWindow::leavesTheApplicationFont()
     Window w;
     QCOMPARE(QApplication::font(), before);
     QCOMPARE(QApplication::font().family(), before.family());
+}
+
+// The substitution table falls back to the design font itself, so a row that pointed at
+// another row's faces would still give every font some face: each design font must show in a
+// face of its own kind, the fixed-pitch one in a fixed-pitch face, the serif one in a serif.
+void TestRealWindow::eachDesignFontHasItsOwnFace_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("faces"); // its own or a metric-compatible one
+    QTest::addColumn<bool>("fixedPitch");
+    QTest::newRow("MS Sans Serif")
+            << "MS Sans Serif" << QStringList{"Liberation Sans", "Arial", "DejaVu Sans"} << false;
+    QTest::newRow("Courier New") << "Courier New"
+                                 << QStringList{"Liberation Mono", "Cousine", "DejaVu Sans Mono"}
+                                 << true;
+    QTest::newRow("Times New Roman")
+            << "Times New Roman" << QStringList{"Liberation Serif", "Tinos", "DejaVu Serif"}
+            << false;
+}
+
+void TestRealWindow::eachDesignFontHasItsOwnFace()
+{
+    QFETCH(QString, design);
+    QFETCH(QStringList, faces);
+    QFETCH(bool, fixedPitch);
+    const QString face = glim::installedFamily(design);
+    QVERIFY2(face == design || faces.contains(face), qPrintable(face));
+    const QFontInfo shown{QFont(design)};
+    QCOMPARE(shown.family(), face);
+    QCOMPARE(shown.fixedPitch(), fixedPitch);
 }
 
 int main(int argc, char *argv[])

@@ -5,6 +5,7 @@
 #include "core/datafiles.h"
 #include "core/listrows.h"
 #include "core/picture.h"
+#include "core/recordlines.h"
 #include "core/settingsfile.h"
 #include "core/settingssave.h"
 #include "core/textfile.h"
@@ -25,8 +26,8 @@ namespace glim::check {
 QList<int> badgeNumbers()
 {
     QList<int> numbers;
-    for (int n = 0; n < 25; ++n) {
-        if (n != 9 && n != 15)
+    for (int n = 0; n < badgerow::kCount; ++n) {
+        if (n != badgerow::kFirstBlank && n != badgerow::kSecondBlank)
             numbers.append(n);
     }
     return numbers;
@@ -35,7 +36,7 @@ QList<int> badgeNumbers()
 QList<int> ballNumbers()
 {
     QList<int> numbers;
-    for (int n = 0; n < 20; ++n)
+    for (int n = 0; n < ballrow::kCount; ++n)
         numbers.append(n);
     return numbers;
 }
@@ -236,12 +237,12 @@ public:
                 continue;
             }
             const QString file = path(fixed(datafile::kRecordPrefix) + paired);
-            const TextLines title = readTextLines(file, 1);
-            if (title.ok() && !title.lines.at(0).contains(name))
+            const TextLines title = readTextLines(file, recordline::kTitle + 1);
+            if (title.ok() && !title.lines.at(recordline::kTitle).contains(name))
                 add(file,
                     QStringLiteral("paired with row %1 \"%2\" but titled \"%3\"")
                             .arg(row)
-                            .arg(name, title.lines.at(0)));
+                            .arg(name, title.lines.at(recordline::kTitle)));
         }
     }
 
@@ -250,13 +251,14 @@ public:
         const std::optional<QStringList> all = lines(file, -1);
         if (!all)
             return;
-        if (all->size() < 9) {
+        static_assert(recordline::kCount == 9, "the findings below say nine");
+        if (all->size() < recordline::kCount) {
             add(file, QStringLiteral("%1 lines, a record has nine").arg(all->size()));
             return;
         }
-        if (all->size() > 9)
+        if (all->size() > recordline::kCount)
             add(file, QStringLiteral("%1 lines; only the first nine are read").arg(all->size()));
-        const QString key = all->at(8);
+        const QString key = all->at(recordline::kMediaKey);
         if (!isSafeMediaKey(key)) {
             add(file, QStringLiteral("media key \"%1\" is not a plain file name").arg(key));
             return;
