@@ -106,16 +106,18 @@ QImage renderDrawing(const QByteArray &svg, const QSize &canvas, qreal scale, QS
     const int w = int(std::lround(canvas.width() * scale));
     const int h = int(std::lround(canvas.height() * scale));
     GError *failure = nullptr;
-    RsvgHandle *handle = rsvg_handle_new_from_data(
-            reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()), &failure);
-    if (!handle) {
+    // librsvg's own words for what failed, or `otherwise` when it gave none.
+    const auto failed = [&](const char *otherwise) {
         if (error)
-            *error = failure ? QString::fromUtf8(failure->message)
-                             : QStringLiteral("librsvg cannot read it");
+            *error = failure ? QString::fromUtf8(failure->message) : QString::fromUtf8(otherwise);
         if (failure)
             g_error_free(failure);
-        return {};
-    }
+        return QImage();
+    };
+    RsvgHandle *handle = rsvg_handle_new_from_data(
+            reinterpret_cast<const guint8 *>(svg.constData()), gsize(svg.size()), &failure);
+    if (!handle)
+        return failed("librsvg cannot read it");
     // Cairo's ARGB32 is Qt's premultiplied ARGB32: the image is drawn straight into the QImage.
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(onWhite ? Qt::white : Qt::transparent);
@@ -128,14 +130,8 @@ QImage renderDrawing(const QByteArray &svg, const QSize &canvas, qreal scale, QS
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     g_object_unref(handle);
-    if (!drawn) {
-        if (error)
-            *error = failure ? QString::fromUtf8(failure->message)
-                             : QStringLiteral("librsvg cannot render it");
-        if (failure)
-            g_error_free(failure);
-        return {};
-    }
+    if (!drawn)
+        return failed("librsvg cannot render it");
     QImage out = image.convertToFormat(onWhite ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (scale != 1.0)
         out.setDevicePixelRatio(scale);
