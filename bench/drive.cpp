@@ -553,6 +553,11 @@ int main(int argc, char *argv[])
         return 1;
     g_program = pid;
     std::atexit([] { kill(g_program, SIGKILL); });
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(sig, [](int) {
+            kill(g_program, SIGKILL);
+            _exit(1);
+        });
     xcb_window_t window = 0;
     const double t0 = now();
     while (now() - t0 < 20000) {
