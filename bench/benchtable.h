@@ -53,6 +53,26 @@ inline void note(const std::string &what, double value, const std::string &remar
     std::fflush(stdout);
 }
 
+// A figure for each of several repetitions of a run, then their median and their spread (the
+// largest less the smallest).
+inline void repetitionHeading(const char *title, int repetitions)
+{
+    std::printf("\n%-58s", title);
+    for (int r = 1; r <= repetitions; ++r)
+        std::printf(" %7s%d", "rep ", r);
+    std::printf(" %8s %8s\n", "median", "spread");
+}
+
+inline void repetitionRow(const std::string &what, const std::vector<double> &perRepetition)
+{
+    std::printf("  %-56s", what.c_str());
+    for (double v : perRepetition)
+        std::printf(" %8.2f", v);
+    const Summary s = summarise(perRepetition);
+    std::printf(" %8.2f %8.2f\n", s.median, s.max - s.min);
+    std::fflush(stdout);
+}
+
 // A field of /proc/PID/status or /proc/PID/smaps_rollup in kB ("VmHWM", "Pss"); -1 if absent.
 inline long procKb(int pid, const char *file, const std::string &field)
 {

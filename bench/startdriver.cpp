@@ -3,7 +3,7 @@
 // gives it, is on the screen, read back from the X server. It links no Qt, so that it has no
 // share in what it measures; it needs the X server in DISPLAY and no window manager.
 //
-//   glimstart [--rounds N] [--settle MS] [--log FILE]
+//   glimstart [--repetitions N] [--rounds N] [--settle MS] [--log FILE]
 //             --program NAME KIND PATH ... [--ratio NAME NAME ...]
 //
 // KIND names the pixels that prove the first frame: "empty", "label" or "glimarium". The rounds
@@ -11,16 +11,17 @@
 // r. After its frame a program is left SETTLE_MS to do what it does after it, then its peak
 // resident memory (VmHWM) and proportional memory (Pss) are read and it is killed. A ratio is
 // paired: the first program's time over the second's within each round.
+//
+// The whole run (warm-up and rounds) is repeated REPETITIONS times, one after another, and each
+// figure is shown for every repetition (the median of its rounds), with the median of the
+// repetitions and their spread (the largest less the smallest): a goal of a few per cent is only
+// met when the spread between repetitions is smaller than the margin.
 
 #include "benchtable.h"
-
-#include <xcb/xcb.h>
+#include "xscreen.h"
 
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <string>
@@ -30,10 +31,8 @@
 
 namespace {
 
-struct Pixel {
-    int x, y;
-    std::uint8_t r, g, b;
-};
+using benchx::Pixel;
+using benchx::Screen;
 
 // Window coordinates; for the program, points of the red window, the black picture frame and
 // information area, and the white picture box, from the top to the bottom edge.
@@ -49,117 +48,18 @@ const std::map<std::string, std::vector<Pixel>> kFirstFrames = {
           {60, 300, 255, 255, 255}}},
 };
 
-struct Program {
-    std::string name, kind, path;
+// One program's figures, each round's, for every repetition.
+struct Figures {
     std::vector<double> ms, peakMib, pssMib;
 };
 
-double now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-void pause(long microseconds)
-{
-    timespec t{0, microseconds * 1000};
-    nanosleep(&t, nullptr);
-}
-
-class Screen
-{
-public:
-    bool open()
-    {
-        int number = 0;
-        m_c = xcb_connect(nullptr, &number);
-        if (xcb_connection_has_error(m_c))
-            return false;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(m_c));
-        for (; number > 0; --number)
-            xcb_screen_next(&it);
-        m_root = it.data->root;
-        const char name[] = "_NET_WM_PID";
-        xcb_intern_atom_reply_t *atom =
-                xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, sizeof name - 1, name), nullptr);
-        if (!atom)
-            return false;
-        m_pidAtom = atom->atom;
-        free(atom);
-        return true;
-    }
-    ~Screen()
-    {
-        if (m_c)
-            xcb_disconnect(m_c);
-    }
-
-    // The viewable top-level window of process `pid` (Qt names its process on each window), or 0.
-    xcb_window_t windowOf(int pid)
-    {
-        xcb_query_tree_reply_t *tree =
-                xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
-        if (!tree)
-            return 0;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        const int count = xcb_query_tree_children_length(tree);
-        std::vector<xcb_get_property_cookie_t> pids;
-        std::vector<xcb_get_window_attributes_cookie_t> states;
-        for (int i = 0; i < count; ++i) {
-            pids.push_back(
-                    xcb_get_property(m_c, 0, children[i], m_pidAtom, XCB_ATOM_CARDINAL, 0, 1));
-            states.push_back(xcb_get_window_attributes(m_c, children[i]));
-        }
-        xcb_window_t found = 0;
-        for (int i = 0; i < count; ++i) {
-            xcb_get_property_reply_t *p = xcb_get_property_reply(m_c, pids[i], nullptr);
-            xcb_get_window_attributes_reply_t *s =
-                    xcb_get_window_attributes_reply(m_c, states[i], nullptr);
-            if (p && s && xcb_get_property_value_length(p) == 4
-                && *static_cast<const std::uint32_t *>(xcb_get_property_value(p))
-                        == std::uint32_t(pid)
-                && s->map_state == XCB_MAP_STATE_VIEWABLE)
-                found = children[i];
-            free(p);
-            free(s);
-        }
-        free(tree);
-        return found;
-    }
-
-    // Whether every pixel is on the screen in its colour; `seen` gets what is there instead.
-    bool shows(xcb_window_t window, const std::vector<Pixel> &pixels, std::string *seen = nullptr)
-    {
-        std::vector<xcb_get_image_cookie_t> cookies;
-        for (const Pixel &p : pixels)
-            cookies.push_back(xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
-                                            std::int16_t(p.x), std::int16_t(p.y), 1, 1, ~0u));
-        bool all = true;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            xcb_get_image_reply_t *image = xcb_get_image_reply(m_c, cookies[i], nullptr);
-            std::uint32_t v = 0;
-            if (image && xcb_get_image_data_length(image) >= 4)
-                std::memcpy(&v, xcb_get_image_data(image), 4);
-            const bool ok = image && ((v >> 16) & 255) == pixels[i].r
-                    && ((v >> 8) & 255) == pixels[i].g && (v & 255) == pixels[i].b;
-            if (seen) {
-                char text[64];
-                std::snprintf(text, sizeof text, " (%d,%d)=%06x", pixels[i].x, pixels[i].y,
-                              unsigned(v & 0xffffff));
-                *seen += text;
-            }
-            all = all && ok;
-            free(image);
-        }
-        return all;
-    }
-
-private:
-    xcb_connection_t *m_c = nullptr;
-    xcb_window_t m_root = 0;
-    xcb_atom_t m_pidAtom = 0;
+struct Program {
+    std::string name, kind, path;
+    std::vector<Figures> repetitions;
 };
+
+using benchx::now;
+using benchx::pause;
 
 // One start of `program`; false with a message when it fails to show its frame.
 bool startOnce(Screen &screen, Program &program, int settleMs, const std::string &log, bool record)
@@ -216,9 +116,10 @@ bool startOnce(Screen &screen, Program &program, int settleMs, const std::string
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     if (record) {
-        program.ms.push_back(t1 - t0);
-        program.peakMib.push_back(benchtable::mib(peak));
-        program.pssMib.push_back(benchtable::mib(pss));
+        Figures &f = program.repetitions.back();
+        f.ms.push_back(t1 - t0);
+        f.peakMib.push_back(benchtable::mib(peak));
+        f.pssMib.push_back(benchtable::mib(pss));
     }
     return true;
 }
@@ -226,7 +127,8 @@ bool startOnce(Screen &screen, Program &program, int settleMs, const std::string
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: glimstart [--rounds N] [--settle MS] [--log FILE] --program NAME "
+                 "usage: glimstart [--repetitions N] [--rounds N] [--settle MS] [--log FILE] "
+                 "--program NAME "
                  "KIND PATH ... [--ratio NAME NAME ...]\n");
     return 2;
 }
@@ -235,21 +137,23 @@ int usage()
 
 int main(int argc, char *argv[])
 {
-    int rounds = 21, settleMs = 250;
+    int repetitions = 1, rounds = 21, settleMs = 250;
     std::string log;
     std::vector<Program> programs;
     std::vector<std::pair<std::string, std::string>> ratios;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const int left = argc - i - 1;
-        if (a == "--rounds" && left >= 1)
+        if (a == "--repetitions" && left >= 1)
+            repetitions = std::atoi(argv[++i]);
+        else if (a == "--rounds" && left >= 1)
             rounds = std::atoi(argv[++i]);
         else if (a == "--settle" && left >= 1)
             settleMs = std::atoi(argv[++i]);
         else if (a == "--log" && left >= 1)
             log = argv[++i];
         else if (a == "--program" && left >= 3 && kFirstFrames.count(argv[i + 2])) {
-            programs.push_back({argv[i + 1], argv[i + 2], argv[i + 3], {}, {}, {}});
+            programs.push_back({argv[i + 1], argv[i + 2], argv[i + 3], {}});
             i += 3;
         } else if (a == "--ratio" && left >= 2) {
             ratios.emplace_back(argv[i + 1], argv[i + 2]);
@@ -258,7 +162,7 @@ int main(int argc, char *argv[])
             return usage();
         }
     }
-    if (programs.empty() || rounds < 1)
+    if (programs.empty() || rounds < 1 || repetitions < 1)
         return usage();
     Screen screen;
     if (!screen.open()) {
@@ -267,20 +171,32 @@ int main(int argc, char *argv[])
     }
 
     const int n = int(programs.size());
-    for (int r = -1; r < rounds; ++r) { // round -1 warms the file cache and is not counted
-        for (int k = 0; k < n; ++k) {
-            if (!startOnce(screen, programs[std::size_t((k + std::max(r, 0)) % n)], settleMs, log,
-                           r >= 0))
-                return 1;
+    for (int rep = 0; rep < repetitions; ++rep) {
+        for (Program &p : programs)
+            p.repetitions.emplace_back();
+        for (int r = -1; r < rounds; ++r) { // round -1 warms the file cache and is not counted
+            for (int k = 0; k < n; ++k) {
+                if (!startOnce(screen, programs[std::size_t((k + std::max(r, 0)) % n)], settleMs,
+                               log, r >= 0))
+                    return 1;
+            }
         }
     }
 
-    char title[128];
-    std::snprintf(title, sizeof title, "Start to first frame on screen, ms (%d rounds + warm-up)",
+    // The median of each repetition's rounds of one figure.
+    const auto medians = [](const Program &p, auto figure) {
+        std::vector<double> perRepetition;
+        for (const Figures &f : p.repetitions)
+            perRepetition.push_back(benchtable::summarise(f.*figure).median);
+        return perRepetition;
+    };
+    char title[160];
+    std::snprintf(title, sizeof title,
+                  "Start to first frame on screen, ms (%d rounds + warm-up, each repetition)",
                   rounds);
-    benchtable::heading(title, "median");
+    benchtable::repetitionHeading(title, repetitions);
     for (const Program &p : programs)
-        benchtable::row(p.name, p.ms);
+        benchtable::repetitionRow(p.name, medians(p, &Figures::ms));
     for (const auto &[a, b] : ratios) {
         const Program *pa = nullptr, *pb = nullptr;
         for (const Program &p : programs) {
@@ -289,19 +205,46 @@ int main(int argc, char *argv[])
         }
         if (!pa || !pb)
             continue;
-        std::vector<double> paired;
-        for (std::size_t r = 0; r < pa->ms.size(); ++r)
-            paired.push_back(pa->ms[r] / pb->ms[r]);
-        benchtable::row("ratio " + a + " / " + b, paired);
+        std::vector<double> perRepetition, all;
+        for (int rep = 0; rep < repetitions; ++rep) {
+            std::vector<double> paired;
+            const Figures &fa = pa->repetitions[std::size_t(rep)];
+            const Figures &fb = pb->repetitions[std::size_t(rep)];
+            for (std::size_t r = 0; r < fa.ms.size(); ++r)
+                paired.push_back(fa.ms[r] / fb.ms[r]);
+            perRepetition.push_back(benchtable::summarise(paired).median);
+            all.insert(all.end(), paired.begin(), paired.end());
+        }
+        benchtable::repetitionRow("ratio " + a + " / " + b, perRepetition);
+        const benchtable::Summary rounds = benchtable::summarise(all);
+        std::printf("  %-56s single rounds %.2f to %.2f\n", "", rounds.min, rounds.max);
     }
-    std::snprintf(title, sizeof title, "Memory %d ms after the first frame, MiB", settleMs);
-    benchtable::heading(title, "median");
+    std::snprintf(title, sizeof title, "Memory %d ms after the first frame, MiB (each repetition)",
+                  settleMs);
+    benchtable::repetitionHeading(title, repetitions);
     std::printf(
             "  (Pss divides each shared page among the processes that map it, so it is lower\n"
             "  while other programs of the same libraries run; VmHWM does not depend on them)\n");
     for (const Program &p : programs) {
-        benchtable::row("peak resident (VmHWM), " + p.name, p.peakMib);
-        benchtable::row("proportional (Pss), " + p.name, p.pssMib);
+        benchtable::repetitionRow("peak resident (VmHWM), " + p.name,
+                                  medians(p, &Figures::peakMib));
+        benchtable::repetitionRow("proportional (Pss), " + p.name, medians(p, &Figures::pssMib));
+    }
+    // Memory ratios of the repetitions' medians: VmHWM hardly moves between rounds.
+    for (const auto &[a, b] : ratios) {
+        const Program *pa = nullptr, *pb = nullptr;
+        for (const Program &p : programs) {
+            pa = p.name == a ? &p : pa;
+            pb = p.name == b ? &p : pb;
+        }
+        if (!pa || !pb)
+            continue;
+        const std::vector<double> ma = medians(*pa, &Figures::peakMib);
+        const std::vector<double> mb = medians(*pb, &Figures::peakMib);
+        std::vector<double> ratio;
+        for (std::size_t rep = 0; rep < ma.size(); ++rep)
+            ratio.push_back(ma[rep] / mb[rep]);
+        benchtable::repetitionRow("VmHWM ratio " + a + " / " + b, ratio);
     }
     return 0;
 }

@@ -23,8 +23,9 @@ for option in "$@"; do
         packages+=(clang-format)
         ;;
     --bench)
-        # bench/run.sh: a virtual X server, and the xcb headers its programs read the screen with.
-        packages+=(xvfb libxcb1-dev)
+        # bench/run.sh: a virtual X server, the xcb headers its programs read the screen with,
+        # XTest's to send the user's input, and xauth for the private server's cookie.
+        packages+=(xvfb libxcb1-dev libxcb-xtest0-dev xauth)
         ;;
     --fuzz)
         # The fuzz targets (tests/fuzz/run.sh): clang and its sanitizer and libFuzzer runtimes.
