@@ -28,12 +28,11 @@ enum class FaultKind {
     ReadError,
     PastEnd,
 
-    // Pictures: the file cannot be decoded whole. MetafileTooLarge [limit]; MetafileNotDrawn
-    // (`detail`: what the metafile reader found); PictureTooLarge [width, height, limit];
-    // CutInHeader [file size]; CutShortOf [file size, size announced]; CutShortLess [file size].
+    // Pictures: the file cannot be decoded whole. MetafileTooLarge [limit]; PictureTooLarge
+    // [width, height, limit]; CutInHeader [file size]; CutShortOf [file size, size announced];
+    // CutShortLess [file size].
     CannotReadAgain,
     MetafileTooLarge,
-    MetafileNotDrawn,
     PictureTooLarge,
     CutInHeader,
     CutShortOf,
@@ -44,6 +43,23 @@ enum class FaultKind {
     DamagedPicture,
     NotReadToEnd,
     NotDecoded,
+
+    // Metafiles, as the metafile reader finds them: MetaCutShortOf [bytes there, bytes
+    // announced]; MetaCutInRecord [offset]; MetaRecordOverrun [offset, record type]; MetaEmpty
+    // [width, height]; MetaTooLarge [width, height, limit].
+    NotAMetafile,
+    MetaNoUnitsPerInch,
+    MetaNoHeader,
+    EmfHeaderCut,
+    EmfNoDevice,
+    MetaCutShortOf,
+    MetaCutInRecord,
+    MetaRecordOverrun,
+    MetaNoEndRecord,
+    MetaNoSize,
+    MetaEmpty,
+    MetaTooLarge,
+    MetaNoMemory,
 
     // Sounds: SoundTooLarge [file size]; BadSound (`detail`: what the header reader found).
     SoundTooLarge,

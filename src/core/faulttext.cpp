@@ -6,7 +6,6 @@ bool isInvalidPicture(FaultKind kind)
 {
     switch (kind) {
     case FaultKind::MetafileTooLarge:
-    case FaultKind::MetafileNotDrawn:
     case FaultKind::PictureTooLarge:
     case FaultKind::CutInHeader:
     case FaultKind::CutShortOf:
@@ -16,7 +15,20 @@ bool isInvalidPicture(FaultKind kind)
     case FaultKind::UnsupportedFormat:
     case FaultKind::DamagedPicture:
     case FaultKind::NotReadToEnd:
-    case FaultKind::NotDecoded: return true;
+    case FaultKind::NotDecoded:
+    case FaultKind::NotAMetafile:
+    case FaultKind::MetaNoUnitsPerInch:
+    case FaultKind::MetaNoHeader:
+    case FaultKind::EmfHeaderCut:
+    case FaultKind::EmfNoDevice:
+    case FaultKind::MetaCutShortOf:
+    case FaultKind::MetaCutInRecord:
+    case FaultKind::MetaRecordOverrun:
+    case FaultKind::MetaNoEndRecord:
+    case FaultKind::MetaNoSize:
+    case FaultKind::MetaEmpty:
+    case FaultKind::MetaTooLarge:
+    case FaultKind::MetaNoMemory: return true;
     default: return false;
     }
 }
@@ -34,8 +46,6 @@ QString pictureReason(const Fault &f)
     switch (f.kind) {
     case FaultKind::MetafileTooLarge:
         return QStringLiteral("метафайл больше %1 байт").arg(n(f.figures[0]));
-    // The metafile reader's own finding is for whoever prepares the data folder.
-    case FaultKind::MetafileNotDrawn: return QStringLiteral("метафайл не удаётся нарисовать");
     case FaultKind::PictureTooLarge:
         return QStringLiteral("%1 × %2 точек, больше допустимых %3")
                 .arg(n(f.figures[0]), n(f.figures[1]), n(f.figures[2]));
@@ -56,6 +66,32 @@ QString pictureReason(const Fault &f)
     case FaultKind::DamagedPicture:
         return QStringLiteral("данные изображения повреждены или обрываются");
     case FaultKind::NotReadToEnd: return QStringLiteral("файл не удалось дочитать до конца");
+    case FaultKind::NotAMetafile: return QStringLiteral("это не метафайл");
+    case FaultKind::MetaNoUnitsPerInch:
+        return QStringLiteral("в заголовке метафайла не указано, сколько единиц в дюйме");
+    case FaultKind::MetaNoHeader: return QStringLiteral("у метафайла нет заголовка");
+    case FaultKind::EmfHeaderCut:
+        return QStringLiteral("расширенный метафайл обрывается в заголовке");
+    case FaultKind::EmfNoDevice:
+        return QStringLiteral("у устройства, для которого нарисован метафайл, нет размера");
+    case FaultKind::MetaCutShortOf:
+        return QStringLiteral("файл обрывается: %1 байт из %2")
+                .arg(n(f.figures[0]), n(f.figures[1]));
+    case FaultKind::MetaCutInRecord:
+        return QStringLiteral("файл обрывается внутри записи на байте %1").arg(n(f.figures[0]));
+    case FaultKind::MetaRecordOverrun:
+        return QStringLiteral("запись типа 0x%1 на байте %2 не умещается в свой размер")
+                .arg(QString::number(f.figures[1], 16), n(f.figures[0]));
+    case FaultKind::MetaNoEndRecord:
+        return QStringLiteral("нет записи о конце файла: файл обрывается");
+    case FaultKind::MetaNoSize:
+        return QStringLiteral("нет ни заголовка с размером, ни размера окна: размер неизвестен");
+    case FaultKind::MetaEmpty:
+        return QStringLiteral("пустое изображение (%1 × %2)").arg(n(f.figures[0]), n(f.figures[1]));
+    case FaultKind::MetaTooLarge:
+        return QStringLiteral("изображение %1 × %2 точек больше допустимых %3")
+                .arg(n(f.figures[0]), n(f.figures[1]), n(f.figures[2]));
+    case FaultKind::MetaNoMemory: return QStringLiteral("не хватает памяти для изображения");
     default: return QStringLiteral("изображение не удалось раскодировать");
     }
 }

@@ -44,10 +44,12 @@ QImage loadMetafile(QFile &file, const QString &path, Fault *fault)
             *fault = Fault::of(FaultKind::MetafileTooLarge, path, kMaxMetafileBytes);
         return {};
     }
-    QString why;
+    Fault why;
     QImage image = renderMetafile(file.readAll(), kPicturePixelLimit, &why);
-    if (image.isNull() && fault)
-        *fault = Fault::with(FaultKind::MetafileNotDrawn, path, why);
+    if (image.isNull() && fault) {
+        why.file = path;
+        *fault = why;
+    }
     return image;
 }
 

@@ -1292,9 +1292,9 @@ void TestCore::metafiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     QFETCH(QList<Probe>, probes);
-    QString error;
-    const QImage image = renderMetafile(bytes, kPicturePixelLimit, &error);
-    QVERIFY2(!image.isNull(), qPrintable(error));
+    Fault fault;
+    const QImage image = renderMetafile(bytes, kPicturePixelLimit, &fault);
+    QVERIFY2(!image.isNull(), qPrintable(faultText(fault)));
     QCOMPARE(image.size(), size);
     for (const Probe &probe : probes) {
         int matching = 0;
@@ -1325,57 +1325,62 @@ void TestCore::metafiles()
 void TestCore::metafileRefusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<FaultKind>("reason");
     Wmf wmf(QRect(0, 0, 100, 100), 96);
     wmf.solidBrush(Qt::red).select(0).rectangle(QRect(0, 0, 50, 50));
     const QByteArray good = wmf.bytes();
-    QTest::newRow("wmf cut in a record") << good.left(good.size() - 10) << "cut short";
+    QTest::newRow("wmf cut in a record")
+            << good.left(good.size() - 10) << FaultKind::MetaCutShortOf;
     QByteArray noEnd = good.left(good.size() - 6);
     qToLittleEndian<quint32>(quint32((noEnd.size() - 22) / 2), noEnd.data() + 22 + 6);
-    QTest::newRow("wmf without its end record") << noEnd << "no end-of-file record";
+    QTest::newRow("wmf without its end record") << noEnd << FaultKind::MetaNoEndRecord;
     QByteArray longRecord = good;
     qToLittleEndian<quint32>(5000, longRecord.data() + 22 + 18); // the first record's size
-    QTest::newRow("wmf record longer than the file") << longRecord << "does not fit";
+    QTest::newRow("wmf record longer than the file") << longRecord << FaultKind::MetaRecordOverrun;
     QByteArray noInch = good;
     qToLittleEndian<quint16>(0, noInch.data() + 14);
-    QTest::newRow("wmf placeable header without units") << noInch << "units per inch";
+    QTest::newRow("wmf placeable header without units") << noInch << FaultKind::MetaNoUnitsPerInch;
     Wmf polygon(QRect(0, 0, 100, 100), 96);
     polygon.add(0x0324, {5000, 1, 1, 2, 2});
     QTest::newRow("wmf polygon counting more points than it holds")
-            << polygon.bytes() << "does not fit";
+            << polygon.bytes() << FaultKind::MetaRecordOverrun;
     Wmf giant(QRect(0, 0, 30000, 30000), 96);
-    QTest::newRow("wmf larger than the pixel limit") << giant.bytes() << "larger than";
-    QTest::newRow("wmf without a size") << Wmf().bytes() << "no size";
+    QTest::newRow("wmf larger than the pixel limit") << giant.bytes() << FaultKind::MetaTooLarge;
+    QTest::newRow("wmf without a size") << Wmf().bytes() << FaultKind::MetaNoSize;
 
     Emf emf(QSize(50, 50));
     emf.solidBrush(1, Qt::red).select(1).rectangle(QRect(0, 0, 50, 50));
     const QByteArray egood = emf.bytes();
-    QTest::newRow("emf cut short") << egood.left(egood.size() - 12) << "cut short";
-    QTest::newRow("emf header only") << egood.left(60) << "cut short";
+    QTest::newRow("emf cut short") << egood.left(egood.size() - 12) << FaultKind::MetaCutShortOf;
+    QTest::newRow("emf header only") << egood.left(60) << FaultKind::EmfHeaderCut;
     QByteArray odd = egood;
     qToLittleEndian<quint32>(18, odd.data() + 88 + 4);
-    QTest::newRow("emf record size not a whole number of fields") << odd << "does not fit";
+    QTest::newRow("emf record size not a whole number of fields")
+            << odd << FaultKind::MetaRecordOverrun;
     Emf epolygon(QSize(50, 50));
     epolygon.add(3, {0, 0, 1, 1, 100000, 1, 1});
     QTest::newRow("emf polygon counting more points than it holds")
-            << epolygon.bytes() << "does not fit";
+            << epolygon.bytes() << FaultKind::MetaRecordOverrun;
     Emf epoly(QSize(50, 50));
     epoly.add(8, {0, 0, 1, 1, 2, 3, 2, 5, 1, 1, 2, 2, 3, 3});
-    QTest::newRow("emf polygons whose counts exceed the points") << epoly.bytes() << "does not fit";
+    QTest::newRow("emf polygons whose counts exceed the points")
+            << epoly.bytes() << FaultKind::MetaRecordOverrun;
     QTest::newRow("emf larger than the pixel limit")
-            << Emf(QSize(30000, 30000)).bytes() << "larger than";
+            << Emf(QSize(30000, 30000)).bytes() << FaultKind::MetaTooLarge;
     QByteArray noDevice = Emf(QSize(50, 50)).bytes();
     qToLittleEndian<quint32>(0, noDevice.data() + 80);
-    QTest::newRow("emf without a reference device") << noDevice << "reference device";
+    QTest::newRow("emf without a reference device") << noDevice << FaultKind::EmfNoDevice;
 }
 
 void TestCore::metafileRefusals()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, reason);
-    QString error;
-    QVERIFY(renderMetafile(bytes, kPicturePixelLimit, &error).isNull());
-    QVERIFY2(error.contains(reason), qPrintable(error));
+    QFETCH(FaultKind, reason);
+    Fault fault;
+    QVERIFY(renderMetafile(bytes, kPicturePixelLimit, &fault).isNull());
+    QVERIFY2(fault.kind == reason, qPrintable(faultText(fault)));
+    QVERIFY(fault.file.isEmpty());
+    QVERIFY(isInvalidPicture(fault.kind));
 }
 
 namespace {

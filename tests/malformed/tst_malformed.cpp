@@ -148,11 +148,11 @@ void TestMalformed::brokenFile_data()
     QTest::newRow("truncated metafile lamp")
             << "data/l2.dat" << Fault::Truncated << glim::FaultKind::None << 1 << -1 << -1;
     QTest::newRow("truncated fixed metafile") << "data/glmlogo.dat" << Fault::Truncated
-                                              << glim::FaultKind::MetafileNotDrawn << 0 << -1 << 0;
+                                              << glim::FaultKind::MetaNoHeader << 0 << -1 << 0;
     // The about page's logo is not on show at start, but a fault in it stops the start all the
     // same.
     QTest::newRow("truncated about logo") << "data/logqvx.dat" << Fault::Truncated
-                                          << glim::FaultKind::MetafileNotDrawn << 0 << -1 << 0;
+                                          << glim::FaultKind::MetaNoHeader << 0 << -1 << 0;
     QTest::newRow("directory for the about logo")
             << "data/logqvx.dat" << Fault::Directory << glim::FaultKind::IsFolder << 0 << -1 << 0;
     QTest::newRow("empty settings")

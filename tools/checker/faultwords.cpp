@@ -15,8 +15,6 @@ QString pictureReason(const Fault &f)
     switch (f.kind) {
     case FaultKind::MetafileTooLarge:
         return QStringLiteral("metafile of more than %1 bytes").arg(n(f.figures[0]));
-    case FaultKind::MetafileNotDrawn:
-        return f.detail.isEmpty() ? QStringLiteral("not drawn") : f.detail;
     case FaultKind::PictureTooLarge:
         return QStringLiteral("%1 x %2 pixels, more than the %3 shown")
                 .arg(n(f.figures[0]), n(f.figures[1]), n(f.figures[2]));
@@ -36,6 +34,30 @@ QString pictureReason(const Fault &f)
     case FaultKind::DamagedPicture:
         return QStringLiteral("its picture data is damaged or cut short");
     case FaultKind::NotReadToEnd: return QStringLiteral("the file could not be read to its end");
+    case FaultKind::NotAMetafile: return QStringLiteral("not a metafile");
+    case FaultKind::MetaNoUnitsPerInch:
+        return QStringLiteral("placeable header gives no units per inch");
+    case FaultKind::MetaNoHeader: return QStringLiteral("no metafile header");
+    case FaultKind::EmfHeaderCut: return QStringLiteral("enhanced metafile header cut short");
+    case FaultKind::EmfNoDevice: return QStringLiteral("the reference device has no size");
+    case FaultKind::MetaCutShortOf:
+        return QStringLiteral("file cut short: %1 of %2 bytes")
+                .arg(n(f.figures[0]), n(f.figures[1]));
+    case FaultKind::MetaCutInRecord:
+        return QStringLiteral("file cut short inside the record at byte %1").arg(n(f.figures[0]));
+    case FaultKind::MetaRecordOverrun:
+        return QStringLiteral("record of type 0x%1 at byte %2 does not fit its own size")
+                .arg(QString::number(f.figures[1], 16), n(f.figures[0]));
+    case FaultKind::MetaNoEndRecord:
+        return QStringLiteral("no end-of-file record: the file is cut short");
+    case FaultKind::MetaNoSize:
+        return QStringLiteral("no placeable header and no window extent: no size");
+    case FaultKind::MetaEmpty:
+        return QStringLiteral("empty picture (%1 x %2)").arg(n(f.figures[0]), n(f.figures[1]));
+    case FaultKind::MetaTooLarge:
+        return QStringLiteral("picture of %1 x %2 pixels is larger than the %3 pixels allowed")
+                .arg(n(f.figures[0]), n(f.figures[1]), n(f.figures[2]));
+    case FaultKind::MetaNoMemory: return QStringLiteral("no memory for the picture");
     default: return QStringLiteral("the picture could not be decoded");
     }
 }
