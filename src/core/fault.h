@@ -82,8 +82,10 @@ enum class FaultKind {
     RowTooShort,
     NotInIndex,
     NoRecordYet,
-    MediaKeyNotPlain,
+    MediaKeyNotPlain, // kept last: kLastFaultKind
 };
+
+inline constexpr FaultKind kLastFaultKind = FaultKind::MediaKeyNotPlain;
 
 struct Fault {
     FaultKind kind = FaultKind::None;

@@ -80,8 +80,8 @@ QString pictureReason(const Fault &f)
     case FaultKind::MetaCutInRecord:
         return QStringLiteral("файл обрывается внутри записи на байте %1").arg(n(f.figures[0]));
     case FaultKind::MetaRecordOverrun:
-        return QStringLiteral("запись типа 0x%1 на байте %2 не умещается в свой размер")
-                .arg(QString::number(f.figures[1], 16), n(f.figures[0]));
+        return QStringLiteral("запись типа %1 на байте %2 не умещается в свой размер")
+                .arg(n(f.figures[1]), n(f.figures[0]));
     case FaultKind::MetaNoEndRecord:
         return QStringLiteral("нет записи о конце файла: файл обрывается");
     case FaultKind::MetaNoSize:
