@@ -15,6 +15,7 @@
 #include "app/osnova.h"
 #include "benchtable.h"
 #include "catalogue/scroller.h"
+#include "core/faulttext.h"
 #include "platform/qtplatform.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
@@ -428,8 +429,8 @@ int main(int argc, char *argv[])
     glim::installFontSubstitutes();
     BenchPlatform platform;
     glim::Osnova window(platform, args.first());
-    if (const QString error = window.startUp(); !error.isEmpty()) {
-        std::fprintf(stderr, "glimsteps: %s\n", qUtf8Printable(error));
+    if (const glim::Fault fault = window.startUp(); !fault.ok()) {
+        std::fprintf(stderr, "glimsteps: %s\n", qUtf8Printable(glim::faultText(fault)));
         return 1;
     }
     Stepper stepper(&window, x11->connection());

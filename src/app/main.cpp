@@ -1,6 +1,7 @@
 #include "app/osnova.h"
 #include "app/qttranslations.h"
 #include "core/background.h"
+#include "core/faulttext.h"
 #include "frame/windowframe.h"
 #include "platform/fontwarmup.h"
 #include "platform/qtplatform.h"
@@ -102,12 +103,12 @@ int main(int argc, char *argv[])
 
     glim::QtPlatform platform;
     glim::Osnova window(platform, QCoreApplication::applicationDirPath());
-    const QString error = window.startUp();
+    const glim::Fault fault = window.startUp();
     QApplication::setWindowIcon(iconOf(iconPictures.get()));
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
+    if (!fault.ok()) {
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(glim::faultText(fault)));
         platform.showMessage(nullptr, QStringLiteral("Glimarium"),
-                             QStringLiteral("Glimarium не может запуститься:\n%1").arg(error),
+                             glim::Osnova::startUpFailureText(fault),
                              glim::Platform::Icon::Critical);
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "core/background.h"
 #include "core/datafiles.h"
 #include "core/densepicture.h"
+#include "core/faulttext.h"
 #include "core/picture.h"
 #include "core/settingsfile.h"
 #include "core/settingssave.h"
@@ -225,7 +226,12 @@ void Osnova::wireKeys()
     m_page->attachKeys(m_c.lblInfod, {m_c.lblInfod, m_c.pct10, m_c.pctUD2[0], m_c.pctUD2[1]});
 }
 
-QString Osnova::startUp()
+QString Osnova::startUpFailureText(const Fault &fault)
+{
+    return QStringLiteral("Глимариум не может запуститься:\n%1").arg(faultText(fault));
+}
+
+Fault Osnova::startUp()
 {
     // The settings: only an exact "True" on the second line puts the window on top; the frame
     // setting waits for the first activation. A copy installed read-only reads the user's own
@@ -237,19 +243,19 @@ QString Osnova::startUp()
     if (!place.userFile.isEmpty())
         removeStaleSaveTemporaries(place.userFile);
     SettingsRead settings = readSettings(place.readPath());
-    if (!settings.error.isEmpty() && place.readPath() != place.dataFile) {
-        std::fprintf(stderr, "glimarium: %s; the settings of %s are used\n",
-                     qUtf8Printable(settings.error), qUtf8Printable(place.dataFile));
+    if (!settings.fault.ok() && place.readPath() != place.dataFile) {
+        std::fprintf(stderr, "glimarium: %s; взяты настройки из %s\n",
+                     qUtf8Printable(faultText(settings.fault)), qUtf8Printable(place.dataFile));
         settings = readSettings(place.dataFile);
     }
-    if (!settings.error.isEmpty())
-        return settings.error;
+    if (!settings.fault.ok())
+        return settings.fault;
     m_frame->startUp(settings.framed, settings.alwaysOnTop);
 
     // The list in name order, nothing selected.
     const NameListRead names = readNameList(m_data.path(fixed(datafile::kNameListAtStart)));
-    if (!names.error.isEmpty())
-        return names.error;
+    if (!names.fault.ok())
+        return names.fault;
     {
         const QSignalBlocker blocker(m_c.GlimName);
         m_c.GlimName->addItems(names.rows);
@@ -257,13 +263,13 @@ QString Osnova::startUp()
     }
 
     const StartFiles files = m_startFiles.get();
-    if (QString error = loadFixedPictures(files); !error.isEmpty())
-        return error;
+    if (Fault fault = loadFixedPictures(files); !fault.ok())
+        return fault;
 
     ShowIntro(m_c);
-    QString error;
-    BuildCatalogueIndex(files, &error);
-    return error;
+    Fault fault;
+    BuildCatalogueIndex(files, &fault);
+    return fault;
 }
 
 void Osnova::prepareMediaLookups()
@@ -285,8 +291,8 @@ Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio
     // the reading, so the message names the same file as when they were read one by one.
     StartFiles p;
     const auto load = [&](const char *fixedText) {
-        return p.error.isEmpty()
-                ? loadPictureForScreen(data.path(fixed(fixedText)), screenRatio, &p.error)
+        return p.fault.ok()
+                ? loadPictureForScreen(data.path(fixed(fixedText)), screenRatio, &p.fault)
                 : QImage();
     };
     p.lamp = load(datafile::kLampIdle);
@@ -300,15 +306,15 @@ Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio
     // as theirs does, but it is not kept: the page is seldom opened, and the logo is the largest
     // picture not on show at start. It is read again when the page first shows it.
     load(datafile::kAboutLogo);
-    if (!p.error.isEmpty())
+    if (!p.fault.ok())
         return p;
 
     // The cursor of the link labels, with the hot spot its file declares.
     const QString cursorPath = data.path(fixed(datafile::kLinkCursor));
-    p.cursor = loadPicture(cursorPath, &p.error);
+    p.cursor = loadPicture(cursorPath, &p.fault);
     if (p.cursor.isNull())
         return p;
-    if (QFile file; openDataFile(file, cursorPath).isEmpty())
+    if (QFile file; openDataFile(file, cursorPath).ok())
         p.cursorHotSpot = cursorHotSpot(file.read(64));
 
     p.recordsFolder = data.path(fixed(datafile::kRecords));
@@ -316,10 +322,10 @@ Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio
     return p;
 }
 
-QString Osnova::loadFixedPictures(const StartFiles &p)
+Fault Osnova::loadFixedPictures(const StartFiles &p)
 {
-    if (!p.error.isEmpty())
-        return p.error;
+    if (!p.fault.ok())
+        return p.fault;
     m_c.pct2->setPicture(p.lamp);
     m_c.pct3->setPicture(p.decoration);
     m_c.pct4->setPicture(p.titleLogo);
@@ -338,19 +344,19 @@ QString Osnova::loadFixedPictures(const StartFiles &p)
     return {};
 }
 
-void Osnova::BuildCatalogueIndex(const StartFiles &files, QString *error)
+void Osnova::BuildCatalogueIndex(const StartFiles &files, Fault *fault)
 {
     const QString &folder = files.recordsFolder;
     if (!files.recordsFound) {
-        *error = QStringLiteral("%1: path not found").arg(folder);
+        *fault = Fault::of(FaultKind::PathNotFound, folder);
         return;
     }
     QStringList rows;
     rows.reserve(m_c.GlimName->count());
     for (int r = 0; r < m_c.GlimName->count(); ++r)
         rows.append(m_c.GlimName->itemText(r));
-    if (const QString fault = m_index.build(rows, files.records); !fault.isEmpty())
-        *error = QStringLiteral("%1: %2").arg(folder, fault);
+    if (*fault = m_index.build(rows, files.records); !fault->ok())
+        fault->file = folder;
 }
 
 void Osnova::paintEvent(QPaintEvent *event)
@@ -373,11 +379,11 @@ bool Osnova::event(QEvent *event)
 void Osnova::showAboutLogo()
 {
     m_c.pctlogo->removeEventFilter(this);
-    QString error;
+    Fault fault;
     const QImage logo = loadPictureForScreen(m_data.path(fixed(datafile::kAboutLogo)),
-                                             devicePixelRatioF(), &error);
+                                             devicePixelRatioF(), &fault);
     if (logo.isNull())
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(fault)));
     m_c.pctlogo->setPicture(logo);
 }
 

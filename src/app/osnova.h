@@ -55,9 +55,11 @@ public:
     Osnova(Platform &platform, const QString &programFolder, QWidget *parent = nullptr);
     ~Osnova() override;
 
-    // The load step: settings, list, fixed pictures, intro, index. Returns the error that stops
-    // start-up (it names the file and the fault), or an empty text.
-    QString startUp();
+    // The load step: settings, list, fixed pictures, intro, index. Returns the fault that stops
+    // start-up (it names the file), or none.
+    Fault startUp();
+    // The message a start-up stopped by `fault` shows before the program ends.
+    static QString startUpFailureText(const Fault &fault);
     // Where the window's place on the screen is kept between runs (see WindowFrame).
     void keepWindowPlace(const QString &file);
 
@@ -84,18 +86,18 @@ private:
         QImage lamp, decoration, titleLogo, largeLogo, ball, ornament, arrow;
         QImage cursor;
         QPoint cursorHotSpot;
-        QString error; // the first picture that failed, in the order they are read
+        Fault fault; // the first picture that failed, in the order they are read
         // The records folder's files, listed once the pictures have been read.
         QString recordsFolder;
         QStringList records;
         bool recordsFound = false;
     };
     static StartFiles readStartFiles(const DataDir &data, qreal screenRatio);
-    QString loadFixedPictures(const StartFiles &files);
+    Fault loadFixedPictures(const StartFiles &files);
     void prepareMediaLookups();
     // The about page's logo, read when the page first shows it.
     void showAboutLogo();
-    void BuildCatalogueIndex(const StartFiles &files, QString *error);
+    void BuildCatalogueIndex(const StartFiles &files, Fault *fault);
 
     Platform &m_platform;
     DataDir m_data;

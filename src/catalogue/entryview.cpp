@@ -4,6 +4,7 @@
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
 #include "core/datafiles.h"
+#include "core/faulttext.h"
 #include "core/listrows.h"
 #include "core/recordlines.h"
 #include "core/searchmatch.h"
@@ -39,18 +40,18 @@ EntryView::EntryView(Controls &controls, const DataDir &data, const CatalogueInd
 
 void EntryView::onSelection(int row)
 {
-    if (const QString error = show(row); !error.isEmpty())
-        reportFailure(m_platform, m_c.Osnova, {error});
+    if (const Fault fault = show(row); !fault.ok())
+        reportFailure(m_platform, m_c.Osnova, {fault});
 }
 
-QString EntryView::show(int row)
+Fault EntryView::show(int row)
 {
     // The row's kind decides where the record comes from: a section row names its own record,
     // a separator moves the selection to its section (whose nested handling shows it), and a
     // creature row is looked up by name.
     if (row < 0)
         return {};
-    QString notInIndex;
+    Fault notInIndex;
     if (row == listrow::kFirstSection || row == listrow::kSecondSection) {
         m_entryRecordPath =
                 m_data.path(fixed(row == listrow::kFirstSection ? datafile::kFirstSectionRecord
@@ -67,7 +68,7 @@ QString EntryView::show(int row)
         const QString name =
                 rowName(m_c.GlimName->itemText(current), m_c.SortNum->isChecked(), &ok);
         if (!ok)
-            return QStringLiteral("row %1 is shorter than its number prefix").arg(current);
+            return Fault::of(FaultKind::RowTooShort, QString(), current);
         bool found = false;
         const QString file = m_index.fileFor(name, &found);
         if (found)
@@ -77,21 +78,19 @@ QString EntryView::show(int row)
         // A section row reached from a separator shows its own record again, as designed.
         else if (m_c.SortNum->isChecked() && current != listrow::kFirstSection
                  && current != listrow::kSecondSection)
-            notInIndex = QStringLiteral("row %1: \"%2\" is not a name of the catalogue index")
-                                 .arg(current)
-                                 .arg(name);
+            notInIndex = Fault::with(FaultKind::NotInIndex, QString(), name, current);
     }
 
     m_scroller.reset();
     if (m_c.pct6->isVisible())
         m_c.pct6->hide();
-    if (QString error = m_lamp.light(); !error.isEmpty())
-        return error;
+    if (Fault fault = m_lamp.light(); !fault.ok())
+        return fault;
 
-    if (!notInIndex.isEmpty())
+    if (!notInIndex.ok())
         return notInIndex;
     if (m_entryRecordPath.isEmpty())
-        return QStringLiteral("no record has been found yet for row %1").arg(row);
+        return Fault::of(FaultKind::NoRecordYet, QString(), row);
     using namespace recordline;
     const TextLines record = readTextLines(m_entryRecordPath, kCount);
     // Each field is set as soon as its line is there; a short record stops where it ends.
@@ -108,24 +107,23 @@ QString EntryView::show(int row)
     if (has(kDescription))
         m_c.Opis->setText(line(kDescription));
     if (!record.ok())
-        return record.error;
+        return record.fault;
 
     const QString key = line(kMediaKey);
     const QString extension = fixed(datafile::kMediaExtension);
     const QString picture = m_data.mediaPath(fixed(datafile::kPictureFolder), key, extension);
     if (picture.isEmpty())
-        return QStringLiteral("%1: media key \"%2\" is not a plain file name")
-                .arg(m_entryRecordPath, key);
-    if (QString error = DrawPictureCentred(picture, m_c.imgGlim, m_c.Picture2); !error.isEmpty())
-        return error;
+        return Fault::with(FaultKind::MediaKeyNotPlain, m_entryRecordPath, key);
+    if (Fault fault = DrawPictureCentred(picture, m_c.imgGlim, m_c.Picture2); !fault.ok())
+        return fault;
 
     m_soundPath = m_data.mediaPath(fixed(datafile::kSoundFolder), key, extension);
     // A sound that is there but would not be read (a link out of the data folder, a named
     // pipe) leaves the button off as a missing one does, and says why.
-    const QString soundFault = dataFileFault(m_soundPath);
-    if (!soundFault.isEmpty() && QFileInfo::exists(m_soundPath))
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(soundFault));
-    m_c.cdSound->setEnabled(soundFault.isEmpty());
+    const Fault soundFault = dataFileFault(m_soundPath);
+    if (!soundFault.ok() && QFileInfo::exists(m_soundPath))
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(soundFault)));
+    m_c.cdSound->setEnabled(soundFault.ok());
     return {};
 }
 

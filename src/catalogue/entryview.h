@@ -5,6 +5,8 @@
 // button then plays. Every pick reads its files again. It also owns the jump button between the
 // two sections.
 
+#include "core/fault.h"
+
 #include <QString>
 
 namespace glim {
@@ -31,7 +33,7 @@ public:
     const QString &SoundPath() const { return m_soundPath; }
 
 private:
-    QString show(int row);
+    Fault show(int row);
 
     Controls &m_c;
     const DataDir &m_data;

@@ -2,6 +2,7 @@
 
 #include "core/datadir.h"
 #include "core/datafiles.h"
+#include "core/faulttext.h"
 #include "core/listrows.h"
 #include "core/picture.h"
 #include "core/searchmatch.h"
@@ -149,7 +150,7 @@ void SearchView::FindByNumber()
     const TextLines file = readTextLines(
             m_data.path(QString::fromLatin1(datafile::kNameListByNumber)), listrow::kCount);
     if (!file.ok())
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(file.error));
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(file.fault)));
     const int line = findLineByNumber(file.lines, m_c.txtFind->text());
     if (line < 0) {
         m_c.off->setText(kNotFound);

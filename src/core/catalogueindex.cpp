@@ -2,15 +2,12 @@
 
 namespace glim {
 
-QString CatalogueIndex::build(const QStringList &nameRows, const QStringList &listing)
+Fault CatalogueIndex::build(const QStringList &nameRows, const QStringList &listing)
 {
     CatalogueCount = int(qMin<qsizetype>(listing.size(), 1 << 20));
     for (int i = 1; i <= CatalogueCount; ++i) {
         if (i >= kSlots) {
-            return QStringLiteral("the record folder holds %1 files, at most %2 are allowed "
-                                  "(index out of range)")
-                    .arg(CatalogueCount)
-                    .arg(kSlots - 1);
+            return Fault::of(FaultKind::TooManyRecords, QString(), CatalogueCount, kSlots - 1);
         }
         CatalogueNames[i] = i < nameRows.size() ? nameRows.at(i) : QString();
         CatalogueFiles[i] = i < listing.size() ? listing.at(i) : QString();

@@ -329,32 +329,32 @@ ProgramFolders &programFolders()
     return folders;
 }
 
-// The reason a file of another kind than a regular file is not read.
-QString notAFile(const QString &path, const QString &kind)
-{
-    return QStringLiteral("%1: %2, not a regular file: not read").arg(path, kind);
-}
-
 #ifdef Q_OS_UNIX
-QString kindFault(const QString &path, mode_t mode)
+// Why a file of another kind than a regular file is not read.
+Fault kindFault(const QString &path, mode_t mode)
 {
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return notAFile(path, QStringLiteral("a folder"));
+        return Fault::of(FaultKind::IsFolder, path);
     if (S_ISFIFO(mode))
-        return notAFile(path, QStringLiteral("a named pipe"));
+        return Fault::of(FaultKind::IsNamedPipe, path);
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return notAFile(path, QStringLiteral("a device"));
+        return Fault::of(FaultKind::IsDevice, path);
     if (S_ISSOCK(mode))
-        return notAFile(path, QStringLiteral("a socket"));
-    return notAFile(path, QStringLiteral("a special file"));
+        return Fault::of(FaultKind::IsSocket, path);
+    return Fault::of(FaultKind::IsSpecialFile, path);
+}
+
+Fault systemFault(const QString &path, int error)
+{
+    return Fault::with(FaultKind::CannotRead, path, QString::fromLocal8Bit(std::strerror(error)));
 }
 #endif
 
-// Empty when `path`, every link followed, stays inside the data folder it is written under (or
-// is written under none); else the reason.
-QString placeFault(const QString &path)
+// No fault when `path`, every link followed, stays inside the data folder it is written under
+// (or is written under none); else the fault.
+Fault placeFault(const QString &path)
 {
     const QString dataFolder = programFolders().dataFolderOf(path);
     if (dataFolder.isEmpty())
@@ -363,8 +363,7 @@ QString placeFault(const QString &path)
     const QString inside = QFileInfo(dataFolder).canonicalFilePath();
     if (resolved.isEmpty() || inside.isEmpty() || resolved.startsWith(inside + QLatin1Char('/')))
         return {};
-    return QStringLiteral("%1: a link that leads out of the data folder (to %2): not read")
-            .arg(path, resolved);
+    return Fault::with(FaultKind::LinkOut, path, resolved);
 }
 
 } // namespace
@@ -374,34 +373,33 @@ DataDir::DataDir(QString programFolder) : m_folder(std::move(programFolder))
     programFolders().remember(m_folder);
 }
 
-QString dataFileFault(const QString &path)
+Fault dataFileFault(const QString &path)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return QStringLiteral("%1: file not found").arg(path);
+            return Fault::of(FaultKind::FileNotFound, path);
         if (error == ELOOP)
-            return QStringLiteral("%1: links that lead round in a loop: not read").arg(path);
-        return QStringLiteral("%1: cannot be read (%2)")
-                .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+            return Fault::of(FaultKind::LinkLoop, path);
+        return systemFault(path, error);
     }
-    if (QString fault = kindFault(path, st.st_mode); !fault.isEmpty())
+    if (Fault fault = kindFault(path, st.st_mode); !fault.ok())
         return fault;
 #else
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("%1: file not found").arg(path);
+        return Fault::of(FaultKind::FileNotFound, path);
     if (!info.isFile())
-        return notAFile(path, QStringLiteral("a folder"));
+        return Fault::of(FaultKind::IsFolder, path);
 #endif
     return placeFault(path);
 }
 
-QString openDataFile(QFile &file, const QString &path)
+Fault openDataFile(QFile &file, const QString &path)
 {
-    if (QString fault = dataFileFault(path); !fault.isEmpty())
+    if (Fault fault = dataFileFault(path); !fault.ok())
         return fault;
 #ifdef Q_OS_UNIX
     // Opened without waiting, in case the file was swapped for a named pipe since it was looked
@@ -409,28 +407,25 @@ QString openDataFile(QFile &file, const QString &path)
     const int handle = ::open(QFile::encodeName(path).constData(),
                               O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0)
-        return QStringLiteral("%1: cannot be read (%2)")
-                .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return systemFault(path, errno);
     struct stat st;
-    QString fault;
+    Fault fault;
     if (::fstat(handle, &st) != 0)
-        fault = QStringLiteral("%1: cannot be read (%2)")
-                        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        fault = systemFault(path, errno);
     else
         fault = kindFault(path, st.st_mode);
-    const int flags = fault.isEmpty() ? ::fcntl(handle, F_GETFL) : -1;
-    if (fault.isEmpty() && (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0))
-        fault = QStringLiteral("%1: cannot be read (%2)")
-                        .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-    if (fault.isEmpty() && !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        fault = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
-    if (!fault.isEmpty())
+    const int flags = fault.ok() ? ::fcntl(handle, F_GETFL) : -1;
+    if (fault.ok() && (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0))
+        fault = systemFault(path, errno);
+    if (fault.ok() && !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        fault = Fault::with(FaultKind::CannotRead, path, file.errorString());
+    if (!fault.ok())
         ::close(handle);
     return fault;
 #else
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+        return Fault::with(FaultKind::CannotRead, path, file.errorString());
     return {};
 #endif
 }

@@ -3,6 +3,8 @@
 // such as "\data\pid\01.glm"; both separators split folders, and each name is matched without
 // regard to letter case, so the data behaves the same on case-sensitive file systems.
 
+#include "core/fault.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,13 +37,13 @@ private:
 // opened: a folder, a named pipe, a device or a socket is refused before it is opened. A path
 // below the program folder of a DataDir made in this process must lead, every link followed, to
 // a place inside the data folder it names ("data" beside the program): links within it are
-// followed, a link out of it is refused. Empty text when `file` is open; else the reason, which
+// followed, a link out of it is refused. No fault when `file` is open; else the fault, which
 // names the file.
-QString openDataFile(QFile &file, const QString &path);
+Fault openDataFile(QFile &file, const QString &path);
 
-// Why openDataFile would refuse `path`, without opening it; empty when it would open it (or try
-// to: a file that exists but cannot be read is only found out by opening it).
-QString dataFileFault(const QString &path);
+// Why openDataFile would refuse `path`, without opening it; no fault when it would open it (or
+// try to: a file that exists but cannot be read is only found out by opening it).
+Fault dataFileFault(const QString &path);
 
 // A key is a plain name inside one folder: no separators, no drive, no "..", no control
 // characters (NUL included, which would cut the path short when opened).

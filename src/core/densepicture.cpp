@@ -1,6 +1,7 @@
 #include "core/densepicture.h"
 
 #include "core/datadir.h"
+#include "core/faulttext.h"
 #include "core/picture.h"
 
 #include <QFileInfo>
@@ -23,20 +24,20 @@ QString doubleSizeSibling(const QString &path)
     return match.isEmpty() ? QString() : folder + QLatin1Char('/') + match;
 }
 
-QImage loadPictureForScreen(const QString &path, qreal screenRatio, QString *error)
+QImage loadPictureForScreen(const QString &path, qreal screenRatio, Fault *fault)
 {
     if (screenRatio > 1.0) {
         if (const QString sibling = doubleSizeSibling(path); !sibling.isEmpty()) {
-            QString siblingError;
-            QImage dense = loadPicture(sibling, &siblingError);
+            Fault siblingFault;
+            QImage dense = loadPicture(sibling, &siblingFault);
             if (!dense.isNull()) {
                 dense.setDevicePixelRatio(2.0);
                 return dense;
             }
-            std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(siblingError));
+            std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(siblingFault)));
         }
     }
-    return loadPicture(path, error);
+    return loadPicture(path, fault);
 }
 
 } // namespace glim

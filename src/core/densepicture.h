@@ -5,6 +5,8 @@
 // size as the picture it stands for and stays sharp; without a sibling, or on a screen of
 // ratio 1, the picture itself is loaded and nothing changes.
 
+#include "core/fault.h"
+
 #include <QImage>
 #include <QString>
 
@@ -15,7 +17,7 @@ namespace glim {
 QString doubleSizeSibling(const QString &path);
 
 // The picture to draw for `path` on a screen of `screenRatio`. A sibling that cannot be read
-// is reported on stderr and the picture itself is loaded; `error` is only about `path`.
-QImage loadPictureForScreen(const QString &path, qreal screenRatio, QString *error);
+// is reported on stderr and the picture itself is loaded; `fault` is only about `path`.
+QImage loadPictureForScreen(const QString &path, qreal screenRatio, Fault *fault);
 
 } // namespace glim

@@ -405,13 +405,13 @@ private:
 
 } // namespace
 
-QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
+QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     Cursor file(data, bytes.size());
     const qint64 headerSize = file.u32(4);
     if (headerSize < 88 || headerSize > bytes.size()) {
-        *error = QStringLiteral("enhanced metafile header cut short");
+        *fault = metaFault(FaultKind::EmfHeaderCut);
         return {};
     }
     const QRectF frame(QPointF(file.i32(24), file.i32(28)), QPointF(file.i32(32), file.i32(36)));
@@ -420,31 +420,31 @@ QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
     const QSizeF device(file.i32(72), file.i32(76));
     const QSizeF millimetres(file.i32(80), file.i32(84));
     if (declared > bytes.size()) {
-        *error = QStringLiteral("file cut short: %1 of %2 bytes").arg(bytes.size()).arg(declared);
+        *fault = metaFault(FaultKind::MetaCutShortOf, bytes.size(), declared);
         return {};
     }
     if (device.width() <= 0 || device.height() <= 0 || millimetres.width() <= 0
         || millimetres.height() <= 0) {
-        *error = QStringLiteral("the reference device has no size");
+        *fault = metaFault(FaultKind::EmfNoDevice);
         return {};
     }
     const qint64 width = qRound64(frame.width() * 96 / 2540);
     const qint64 height = qRound64(frame.height() * 96 / 2540);
-    if (const QString why = checkSize(width, height, maxPixels); !why.isEmpty()) {
-        *error = why;
+    if (Fault why = checkSize(width, height, maxPixels); !why.ok()) {
+        *fault = why;
         return {};
     }
     const qint64 end = declared >= headerSize ? declared : bytes.size();
     bool sawEnd = false;
     for (qint64 at = 0; at < end;) {
         if (end - at < 8) {
-            *error = QStringLiteral("file cut short inside the record at byte %1").arg(at);
+            *fault = metaFault(FaultKind::MetaCutInRecord, at);
             return {};
         }
         const quint32 type = file.u32(at);
         const qint64 size = file.u32(at + 4);
         if (size < 8 || size % 4 != 0 || size > end - at) {
-            *error = cutShort(at, type);
+            *fault = cutShort(at, type);
             return {};
         }
         if (type == 14) {
@@ -454,13 +454,13 @@ QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
         at += size;
     }
     if (!sawEnd) {
-        *error = QStringLiteral("no end-of-file record: the file is cut short");
+        *fault = metaFault(FaultKind::MetaNoEndRecord);
         return {};
     }
 
     QImage image = newPicture(width, height);
     if (image.isNull()) {
-        *error = QStringLiteral("no memory for the picture");
+        *fault = metaFault(FaultKind::MetaNoMemory);
         return {};
     }
     {
@@ -482,7 +482,7 @@ QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
                 break;
             Cursor record(data + at, size);
             if (type != 1 && !player.play(type, record)) {
-                *error = cutShort(at, type);
+                *fault = cutShort(at, type);
                 return {};
             }
             at += size;

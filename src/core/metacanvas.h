@@ -687,22 +687,23 @@ private:
     QPainterPath m_path;
 };
 
-inline QString cutShort(qint64 offset, quint32 type)
+// A fault of the metafile being read; the caller names the file.
+inline Fault metaFault(FaultKind kind, qint64 a = 0, qint64 b = 0, qint64 c = 0)
 {
-    return QStringLiteral("record of type 0x%1 at byte %2 does not fit its own size")
-            .arg(type, 0, 16)
-            .arg(offset);
+    return Fault::of(kind, QString(), a, b, c);
 }
 
-inline QString checkSize(qint64 width, qint64 height, qint64 maxPixels)
+inline Fault cutShort(qint64 offset, quint32 type)
+{
+    return metaFault(FaultKind::MetaRecordOverrun, offset, type);
+}
+
+inline Fault checkSize(qint64 width, qint64 height, qint64 maxPixels)
 {
     if (width < 1 || height < 1)
-        return QStringLiteral("empty picture (%1 x %2)").arg(width).arg(height);
+        return metaFault(FaultKind::MetaEmpty, width, height);
     if (width > kMaxSide || height > kMaxSide || width * height > maxPixels)
-        return QStringLiteral("picture of %1 x %2 pixels is larger than the %3 pixels allowed")
-                .arg(width)
-                .arg(height)
-                .arg(maxPixels);
+        return metaFault(FaultKind::MetaTooLarge, width, height, maxPixels);
     return {};
 }
 
@@ -727,8 +728,8 @@ inline bool plainWmfHeader(const QByteArray &head, qint64 at)
     return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-// Each player draws a whole file of its kind; a null image and the reason in `error` otherwise.
-QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error);
-QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, QString *error);
+// Each player draws a whole file of its kind; a null image and the fault in `fault` otherwise.
+QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault);
+QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault);
 
 } // namespace glim::gdi

@@ -21,17 +21,20 @@ MetafileKind metafileKind(const QByteArray &head)
     return MetafileKind::None;
 }
 
-QImage renderMetafile(const QByteArray &bytes, qint64 maxPixels, QString *error)
+QImage renderMetafile(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
 {
-    QString why;
+    Fault why;
     QImage image;
     switch (metafileKind(bytes)) {
     case MetafileKind::Wmf: image = gdi::renderWmf(bytes, maxPixels, &why); break;
     case MetafileKind::Emf: image = gdi::renderEmf(bytes, maxPixels, &why); break;
-    case MetafileKind::None: why = QStringLiteral("not a metafile"); break;
+    case MetafileKind::None: why = gdi::metaFault(FaultKind::NotAMetafile); break;
     }
-    if (error)
-        *error = image.isNull() ? why : QString();
+    // A player that gave up without saying why still gave no picture.
+    if (image.isNull() && why.ok())
+        why = gdi::metaFault(FaultKind::NotDecoded);
+    if (fault)
+        *fault = image.isNull() ? why : Fault();
     return image;
 }
 

@@ -12,6 +12,8 @@
 // to what our pictures use, checked at every read, needs no new dependency and is fuzzed with the
 // rest of the core.
 
+#include "core/fault.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -27,7 +29,7 @@ MetafileKind metafileKind(const QByteArray &head);
 inline constexpr qint64 kMaxMetafileBytes = 16 * 1024 * 1024;
 
 // Draws a whole metafile. A picture of more than `maxPixels` pixels, a file cut short or a
-// record that contradicts its own size gives a null image and the reason in `error`.
-QImage renderMetafile(const QByteArray &bytes, qint64 maxPixels, QString *error);
+// record that contradicts its own size gives a null image and the fault (of no file) in `fault`.
+QImage renderMetafile(const QByteArray &bytes, qint64 maxPixels, Fault *fault);
 
 } // namespace glim

@@ -37,34 +37,33 @@ QByteArray announcedFormat(const QByteArray &head)
 }
 
 // A metafile is drawn by our own reader, whatever its extension.
-QImage loadMetafile(QFile &file, const QString &path, QString *error)
+QImage loadMetafile(QFile &file, const QString &path, Fault *fault)
 {
-    QString why;
-    QImage image;
-    if (file.size() > kMaxMetafileBytes)
-        why = QStringLiteral("metafile of more than %1 bytes").arg(kMaxMetafileBytes);
-    else
-        image = renderMetafile(file.readAll(), kPicturePixelLimit, &why);
-    if (image.isNull() && error)
-        *error = QStringLiteral("%1: invalid picture (%2)")
-                         .arg(path, why.isEmpty() ? QStringLiteral("not drawn") : why);
+    if (file.size() > kMaxMetafileBytes) {
+        if (fault)
+            *fault = Fault::of(FaultKind::MetafileTooLarge, path, kMaxMetafileBytes);
+        return {};
+    }
+    Fault why;
+    QImage image = renderMetafile(file.readAll(), kPicturePixelLimit, &why);
+    if (image.isNull() && fault) {
+        why.file = path;
+        *fault = why;
+    }
     return image;
 }
 
 // Whether the reader announces a picture above the pixel limit (sizes it cannot tell are let
 // through to the allocation limit).
-bool tooLarge(QSize size, const QString &path, QString *error)
+bool tooLarge(QSize size, const QString &path, Fault *fault)
 {
     // A bitmap stored top down announces a negative height, and decodes as tall.
     size = QSize(qAbs(size.width()), qAbs(size.height()));
     if (size.isEmpty() || qint64(size.width()) * size.height() <= kPicturePixelLimit)
         return false;
-    if (error)
-        *error = QStringLiteral("%1: invalid picture (%2 x %3 pixels, more than the %4 shown)")
-                         .arg(path)
-                         .arg(size.width())
-                         .arg(size.height())
-                         .arg(kPicturePixelLimit);
+    if (fault)
+        *fault = Fault::of(FaultKind::PictureTooLarge, path, size.width(), size.height(),
+                           kPicturePixelLimit);
     return true;
 }
 
@@ -74,15 +73,18 @@ constexpr qint64 kMarkerSearchMaxBytes = 16 * 1024 * 1024;
 // Some of Qt's readers hand back a picture from a file cut short, its missing part whatever the
 // memory held (bitmaps) or grey (JPEG), with no error: the length of such a file is checked
 // against what its own header or markers promise before it is decoded. Empty when it is whole,
-// as far as these can tell; else the reason.
-QString cutShort(const QByteArray &format, QFile &file)
+// as far as these can tell; else the fault, of no file yet.
+Fault cutShort(const QByteArray &format, QFile &file)
 {
+    const auto cut = [](FaultKind kind, qint64 a = 0, qint64 b = 0) {
+        return Fault::of(kind, QString(), a, b);
+    };
     const qint64 size = file.size();
     if (format == "bmp") {
         const QByteArray head = file.peek(54);
         const auto *p = reinterpret_cast<const uchar *>(head.constData());
         if (head.size() < 26)
-            return QStringLiteral("cut short inside its header (%1 bytes)").arg(size);
+            return cut(FaultKind::CutInHeader, size);
         const quint32 offset = qFromLittleEndian<quint32>(p + 10);
         const quint32 infoSize = qFromLittleEndian<quint32>(p + 14);
         qint64 width = 0, height = 0, bits = 0, compression = 0, imageBytes = 0;
@@ -91,7 +93,7 @@ QString cutShort(const QByteArray &format, QFile &file)
         // 16-bit sides and no compression; the length is judged as it reads them.
         if (infoSize == 40 || infoSize == 64 || infoSize == 108 || infoSize == 124) {
             if (head.size() < 38)
-                return QStringLiteral("cut short inside its header (%1 bytes)").arg(size);
+                return cut(FaultKind::CutInHeader, size);
             width = qFromLittleEndian<qint32>(p + 18);
             height = qAbs(qint64(qFromLittleEndian<qint32>(p + 22)));
             bits = qFromLittleEndian<quint16>(p + 28);
@@ -113,10 +115,8 @@ QString cutShort(const QByteArray &format, QFile &file)
                 : after >= qMax<qint64>(imageBytes, 1);
         if (!whole) {
             if (rows && after >= 0 && rowBytes <= (qint64(1) << 40) / qMax<qint64>(height, 1))
-                return QStringLiteral("cut short: %1 of the %2 bytes its header announces")
-                        .arg(size)
-                        .arg(qint64(offset) + rowBytes * height);
-            return QStringLiteral("cut short: %1 bytes, less than its header announces").arg(size);
+                return cut(FaultKind::CutShortOf, size, qint64(offset) + rowBytes * height);
+            return cut(FaultKind::CutShortLess, size);
         }
         return {};
     }
@@ -130,23 +130,19 @@ QString cutShort(const QByteArray &format, QFile &file)
                         && bytes.indexOf("\xff\xda") > 0
                 : bytes.endsWith(';');
         if (!whole)
-            return format == "jpeg"
-                    ? QStringLiteral("cut short: no end marker after its image data")
-                    : QStringLiteral("cut short: no trailer after its frames");
+            return cut(format == "jpeg" ? FaultKind::NoEndMarker : FaultKind::NoTrailer);
     }
     return {};
 }
 
-// The reader's failure in our own words (its own text is the decoder library's).
-QString readerFault(const QImageReader &reader)
+// The reader's failure as our own kind (its own text is the decoder library's).
+FaultKind readerFault(const QImageReader &reader)
 {
     switch (reader.error()) {
-    case QImageReader::UnsupportedFormatError:
-        return QStringLiteral("not a picture in a format the program reads");
-    case QImageReader::InvalidDataError:
-        return QStringLiteral("its picture data is damaged or cut short");
-    case QImageReader::DeviceError: return QStringLiteral("the file could not be read to its end");
-    default: return QStringLiteral("the picture could not be decoded");
+    case QImageReader::UnsupportedFormatError: return FaultKind::UnsupportedFormat;
+    case QImageReader::InvalidDataError: return FaultKind::DamagedPicture;
+    case QImageReader::DeviceError: return FaultKind::NotReadToEnd;
+    default: return FaultKind::NotDecoded;
     }
 }
 
@@ -265,31 +261,33 @@ QImage decodePlainPng(const QByteArray &bytes)
     return image;
 }
 
-QImage loadPicture(const QString &path, QString *error)
+QImage loadPicture(const QString &path, Fault *fault)
 {
-    const auto fail = [&](const QString &why) {
-        if (error)
-            *error = why;
+    const auto fail = [&](const Fault &why) {
+        if (fault)
+            *fault = why;
         return QImage();
     };
     QFile file;
-    if (QString fault = openDataFile(file, path); !fault.isEmpty())
-        return fail(fault);
+    if (Fault opened = openDataFile(file, path); !opened.ok())
+        return fail(opened);
     if (metafileKind(file.peek(64)) != MetafileKind::None)
-        return loadMetafile(file, path, error);
+        return loadMetafile(file, path, fault);
     const QByteArray format = announcedFormat(file.peek(8));
     if (format == "png" && file.size() <= kPlainPngMaxBytes) {
         if (QImage plain = decodePlainPng(file.readAll()); !plain.isNull())
             return plain;
     }
     if (!file.seek(0))
-        return fail(QStringLiteral("%1: cannot be read again from its start").arg(path));
-    if (const QString cut = cutShort(format, file); !cut.isEmpty())
-        return fail(QStringLiteral("%1: invalid picture (%2)").arg(path, cut));
-    QString why;
+        return fail(Fault::of(FaultKind::CannotReadAgain, path));
+    if (Fault cut = cutShort(format, file); !cut.ok()) {
+        cut.file = path;
+        return fail(cut);
+    }
+    Fault why = Fault::of(FaultKind::NotDecoded, path);
     for (const QByteArray &attempt : {format, QByteArray()}) {
         if (!file.seek(0)) {
-            why = QStringLiteral("%1: cannot be read again from its start").arg(path);
+            why = Fault::of(FaultKind::CannotReadAgain, path);
             break;
         }
         QImageReader reader(&file, attempt);
@@ -297,20 +295,19 @@ QImage loadPicture(const QString &path, QString *error)
         reader.setAutoDetectImageFormat(attempt.isEmpty());
         reader.setDecideFormatFromContent(attempt.isEmpty());
         reader.setAllocationLimit(kPictureAllocationLimitMb);
-        if (tooLarge(reader.size(), path, error))
+        if (tooLarge(reader.size(), path, fault))
             return {};
         QImage image = reader.read();
         // What the header did not tell is checked on the picture itself.
-        if (!image.isNull() && tooLarge(image.size(), path, error))
+        if (!image.isNull() && tooLarge(image.size(), path, fault))
             return {};
         if (!image.isNull())
             return image;
-        why = QStringLiteral("%1: invalid picture (%2)").arg(path, readerFault(reader));
+        why = Fault::of(readerFault(reader), path);
         if (attempt.isEmpty() || reader.error() == QImageReader::InvalidDataError)
             break; // a file that its own format cannot decode is not tried again
     }
-    return fail(why.isEmpty() ? QStringLiteral("%1: invalid picture (not decoded)").arg(path)
-                              : why);
+    return fail(why);
 }
 
 QPoint cursorHotSpot(const QByteArray &fileStart)

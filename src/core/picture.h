@@ -1,6 +1,8 @@
 #pragma once
 // Pictures of the data folder are recognised by their content, never by the extension.
 
+#include "core/fault.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -17,8 +19,9 @@ inline constexpr int kPictureAllocationLimitMb = 128;
 inline constexpr qint64 kPicturePixelLimit = 4 * 1024 * 1024;
 
 // Bitmaps, icons, cursors, GIF, JPEG and PNG through Qt's readers; Windows metafiles and
-// enhanced metafiles through our own (core/metafile.h).
-QImage loadPicture(const QString &path, QString *error);
+// enhanced metafiles through our own (core/metafile.h). A null image sets `fault`, which names
+// the file.
+QImage loadPicture(const QString &path, Fault *fault);
 
 // The one kind of PNG the builder writes, decoded with libdeflate alone: 8 bits a sample, RGB, not
 // interlaced, every row unfiltered, no chunks but IHDR, pHYs, IDAT and IEND, within the pixel

@@ -8,7 +8,7 @@ SettingsRead readSettings(const QString &path)
 {
     SettingsRead result;
     const TextLines text = readTextLines(path, 2);
-    result.error = text.error;
+    result.fault = text.fault;
     if (!text.ok())
         return result;
     result.framed = text.lines.at(0) != QLatin1String("False");
@@ -28,7 +28,7 @@ NameListRead readNameList(const QString &path)
 {
     NameListRead result;
     TextLines text = readTextLines(path, listrow::kCount);
-    result.error = text.error;
+    result.fault = text.fault;
     if (text.ok())
         result.rows = std::move(text.lines);
     return result;

@@ -2,6 +2,7 @@
 // The settings file iniopt.dat (two lines: window framed, always on top) and the two name
 // lists ininame.dat and ininumber.dat (256 rows each).
 
+#include "core/fault.h"
 #include "core/listrows.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ namespace glim {
 struct SettingsRead {
     bool framed = true;       // line 1 is anything but exactly "False"
     bool alwaysOnTop = false; // line 2 is exactly "True"
-    QString error;
+    Fault fault;
 };
 
 SettingsRead readSettings(const QString &path);
@@ -22,7 +23,7 @@ QByteArray settingsBytes(bool framed, bool onTop);
 
 struct NameListRead {
     QStringList rows; // exactly 256 when there is no error
-    QString error;
+    Fault fault;
 };
 
 NameListRead readNameList(const QString &path);

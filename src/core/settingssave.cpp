@@ -78,7 +78,7 @@ void removeStaleSaveTemporaries(const QString &path)
         QFile::remove(file);
 }
 
-QString saveSettings(const QString &path, bool framed, bool onTop)
+Fault saveSettings(const QString &path, bool framed, bool onTop)
 {
     const QByteArray bytes = settingsBytes(framed, onTop);
     const QFileInfo target(path);
@@ -86,17 +86,17 @@ QString saveSettings(const QString &path, bool framed, bool onTop)
 
     QTemporaryFile file(target.absoluteFilePath() + QLatin1String(kSaveTemporaryMarker)
                         + QStringLiteral("XXXXXX"));
-    const auto fail = [&](const QString &what, const QString &reason) {
+    const auto fail = [&](FaultKind kind, const QString &reason) {
         if (!file.fileName().isEmpty())
             file.remove();
-        return QStringLiteral("%1: %2 (%3)").arg(path, what, reason);
+        return Fault::with(kind, path, reason);
     };
     if (!file.open())
-        return fail(QStringLiteral("cannot be written"), file.errorString());
+        return fail(FaultKind::CannotWrite, file.errorString());
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return fail(QStringLiteral("write failed"), file.errorString());
+        return fail(FaultKind::WriteFailed, file.errorString());
     if (!syncToDisk(file.handle()))
-        return fail(QStringLiteral("write failed"), QString::fromLocal8Bit(std::strerror(errno)));
+        return fail(FaultKind::WriteFailed, QString::fromLocal8Bit(std::strerror(errno)));
     file.setPermissions(target.exists() ? target.permissions()
                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                         | QFile::ReadOther);
@@ -106,7 +106,7 @@ QString saveSettings(const QString &path, bool framed, bool onTop)
                     QFile::encodeName(target.absoluteFilePath()).constData())
         != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        return fail(QStringLiteral("could not replace the old file"), reason);
+        return fail(FaultKind::CannotReplace, reason);
     }
     file.setAutoRemove(false);
     syncFolder(target.absolutePath());
@@ -140,48 +140,49 @@ SettingsPlace settingsPlace(const QString &dataFile)
     return place;
 }
 
-QString saveSettings(const SettingsPlace &place, bool framed, bool onTop)
+QList<Fault> saveSettings(const SettingsPlace &place, bool framed, bool onTop)
 {
-    if (place.replaceable)
-        return saveSettings(place.dataFile, framed, onTop);
-    QStringList errors;
+    if (place.replaceable) {
+        if (Fault fault = saveSettings(place.dataFile, framed, onTop); !fault.ok())
+            return {fault};
+        return {};
+    }
+    QList<Fault> faults;
     if (place.userFile.isEmpty()) {
-        errors.append(QStringLiteral("%1: cannot be replaced, and there is no configuration "
-                                     "folder for a copy of it")
-                              .arg(place.dataFile));
+        faults.append(Fault::of(FaultKind::NoConfigFolder, place.dataFile));
     } else {
         const QString folder = QFileInfo(place.userFile).absolutePath();
         if (!QDir().mkpath(folder))
-            errors.append(QStringLiteral("%1: cannot be made").arg(folder));
-        else if (QString error = saveSettings(place.userFile, framed, onTop); !error.isEmpty())
-            errors.append(error);
+            faults.append(Fault::of(FaultKind::CannotMakeFolder, folder));
+        else if (Fault fault = saveSettings(place.userFile, framed, onTop); !fault.ok())
+            faults.append(fault);
         else
             return {};
     }
     if (!place.fileWritable) {
-        errors.append(QStringLiteral("%1: cannot be written").arg(place.dataFile));
-        return errors.join(QLatin1Char('\n'));
+        faults.append(Fault::of(FaultKind::CannotWrite, place.dataFile));
+        return faults;
     }
-    if (QString error = overwriteSettings(place.dataFile, framed, onTop); !error.isEmpty())
-        errors.append(error);
+    if (Fault fault = overwriteSettings(place.dataFile, framed, onTop); !fault.ok())
+        faults.append(fault);
     else
         return {};
-    return errors.join(QLatin1Char('\n'));
+    return faults;
 }
 
-QString overwriteSettings(const QString &path, bool framed, bool onTop)
+Fault overwriteSettings(const QString &path, bool framed, bool onTop)
 {
     const QByteArray bytes = settingsBytes(framed, onTop);
     // A named pipe or a device in its place would hold the read below for ever.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return QStringLiteral("%1: not a regular file: not written").arg(path);
+        return Fault::of(FaultKind::NotWrittenNotAFile, path);
     QFile file(path);
     // Unbuffered, so that every failure shows at the write that meets it.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+        return Fault::with(FaultKind::CannotWrite, path, file.errorString());
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+        return Fault::with(FaultKind::CannotRead, path, file.errorString());
     // The new content goes over the old from the start and the file is cut to it last, so a
     // write that fails has changed at most the bytes it reached, which the old content then
     // covers again.
@@ -193,7 +194,7 @@ QString overwriteSettings(const QString &path, bool framed, bool onTop)
     file.seek(0);
     file.write(old);
     file.resize(old.size());
-    return QStringLiteral("%1: write failed (%2)").arg(path, reason);
+    return Fault::with(FaultKind::WriteFailed, path, reason);
 }
 
 } // namespace glim

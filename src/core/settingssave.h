@@ -14,14 +14,16 @@
 // instead, and reads that one once it exists. A copy whose data folder takes the file never
 // looks at the user's folder.
 
+#include "core/fault.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace glim {
 
-// Returns the error (naming the file and the fault), or an empty text when the new file is in
-// place.
-QString saveSettings(const QString &path, bool framed, bool onTop);
+// Returns the fault (naming the file), or none when the new file is in place.
+Fault saveSettings(const QString &path, bool framed, bool onTop);
 
 // The marker in the name of our temporary files: the settings file's name, then this.
 inline constexpr char kSaveTemporaryMarker[] = ".glimsave-";
@@ -54,12 +56,12 @@ SettingsPlace settingsPlace(const QString &dataFile);
 
 // Saves into the data folder when it is replaceable, exactly as above. Otherwise into the
 // user's folder (made when missing), atomically; failing that, when the data file alone takes
-// writes, by rewriting it in place. Returns every failure, one a line, or empty text when one
-// of the ways succeeded.
-QString saveSettings(const SettingsPlace &place, bool framed, bool onTop);
+// writes, by rewriting it in place. Returns every fault in the order met, or none when one of
+// the ways succeeded.
+QList<Fault> saveSettings(const SettingsPlace &place, bool framed, bool onTop);
 
 // Rewrites a file in place, for a file whose folder takes no new file. When a step fails the
 // old content is written back, so a failed write leaves the file as it was.
-QString overwriteSettings(const QString &path, bool framed, bool onTop);
+Fault overwriteSettings(const QString &path, bool framed, bool onTop);
 
 } // namespace glim

@@ -88,19 +88,6 @@ QString decode1251(const QByteArray &bytes)
 
 namespace {
 
-// Opens `file`, named `path`, for reading as every data file is opened; empty, or the error.
-QString openForReading(QFile &file, const QString &path)
-{
-    return openDataFile(file, path);
-}
-
-QString tooLarge(const QString &path)
-{
-    return QStringLiteral("%1: file too large (more than %2 bytes)")
-            .arg(path)
-            .arg(kMaxTextFileBytes);
-}
-
 // The first `count` lines of decoded text (count < 0: all), split as splitLines splits bytes.
 QStringList splitDecoded(const QString &text, qsizetype count)
 {
@@ -141,7 +128,7 @@ TextLines readTextLines(const QString &path, int count)
 {
     TextLines result;
     QFile file;
-    if (result.error = openForReading(file, path); !result.error.isEmpty())
+    if (result.fault = openDataFile(file, path); !result.fault.ok())
         return result;
     // Read only as far as the lines asked for, so that a huge tail is never touched; a file
     // whose wanted lines do not fit in the limit is refused rather than read without end.
@@ -157,7 +144,7 @@ TextLines readTextLines(const QString &path, int count)
         }
         bytes.append(chunk);
         if (bytes.size() > kMaxTextFileBytes) {
-            result.error = tooLarge(path);
+            result.fault = Fault::of(FaultKind::TextTooLarge, path, kMaxTextFileBytes);
             return result;
         }
         // A CR as the last byte read may still be followed by its LF: count it next time.
@@ -174,7 +161,7 @@ TextLines readTextLines(const QString &path, int count)
         }
     }
     if (file.error() != QFileDevice::NoError && !atEnd) {
-        result.error = QStringLiteral("%1: read error (%2)").arg(path, file.errorString());
+        result.fault = Fault::with(FaultKind::ReadError, path, file.errorString());
         return result;
     }
     // One decoder for the whole text, then the split: CR and LF stand for themselves in
@@ -182,28 +169,25 @@ TextLines readTextLines(const QString &path, int count)
     result.lines = splitDecoded(decode1251(bytes), count);
     const qsizetype take = result.lines.size();
     if (count >= 0 && take < count)
-        result.error = QStringLiteral("%1: input past end of file (%2 lines, %3 needed)")
-                               .arg(path)
-                               .arg(take)
-                               .arg(count);
+        result.fault = Fault::of(FaultKind::PastEnd, path, take, count);
     return result;
 }
 
 PageTextReader::PageTextReader(const QString &path) : m_path(path)
 {
-    m_error = openForReading(m_file, path);
-    m_atEnd = !m_error.isEmpty();
+    m_fault = openDataFile(m_file, path);
+    m_atEnd = !m_fault.ok();
 }
 
 bool PageTextReader::readMore(qint64 bytes, QString *text)
 {
-    if (!m_error.isEmpty())
+    if (!m_fault.ok())
         return false;
     if (m_atEnd)
         return true;
     QByteArray piece = m_file.read(bytes);
     if (m_file.error() != QFileDevice::NoError) {
-        m_error = QStringLiteral("%1: read error (%2)").arg(m_path, m_file.errorString());
+        m_fault = Fault::with(FaultKind::ReadError, m_path, m_file.errorString());
         return false;
     }
     m_read += piece.size();

@@ -2,6 +2,8 @@
 // Text files of the data folder: single-byte Windows-1251, one value per line. A line ends at
 // CR LF, at LF or at a bare CR; a last line without an end still counts.
 
+#include "core/fault.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -23,12 +25,12 @@ inline constexpr qint64 kMaxTextFileBytes = 8 * 1024 * 1024;
 
 struct TextLines {
     QStringList lines; // at most the number asked for
-    QString error;     // empty when the file was read; else names the file and the fault
-    bool ok() const { return error.isEmpty(); }
+    Fault fault;       // none when the file was read
+    bool ok() const { return fault.ok(); }
 };
 
 // Reads the first `count` lines of a file (count < 0: every line). A file with fewer lines
-// gives the lines it has plus the error "input past end of file".
+// gives the lines it has plus the fault PastEnd ("input past end of file").
 TextLines readTextLines(const QString &path, int count);
 
 // A page file read from its beginning a piece at a time, as a page shows it: every line
@@ -39,21 +41,21 @@ class PageTextReader
 public:
     explicit PageTextReader(const QString &path);
 
-    // Empty while the file reads; else names the file and the fault.
-    const QString &error() const { return m_error; }
+    // None while the file reads.
+    const Fault &fault() const { return m_fault; }
     bool atEnd() const { return m_atEnd; }
     // Bytes of the file read so far.
     qint64 bytesRead() const { return m_read; }
 
     // Appends the next `bytes` bytes of the file (fewer at its end), decoded, to `text`, as
     // far as the last line end among them: a line cut by the piece comes whole with the next
-    // piece, and the rest of the file at its end. False once an error is set.
+    // piece, and the rest of the file at its end. False once there is a fault.
     bool readMore(qint64 bytes, QString *text);
 
 private:
     QFile m_file;
     QString m_path;
-    QString m_error;
+    Fault m_fault;
     QByteArray m_carried; // the start of a line that the last piece cut
     qint64 m_read = 0;
     bool m_atEnd = false;

@@ -109,19 +109,17 @@ WavSound readWavFile(const QString &path)
 {
     WavSound sound;
     QFile file;
-    if (sound.error = openDataFile(file, path); !sound.error.isEmpty())
+    if (sound.fault = openDataFile(file, path); !sound.fault.ok())
         return sound;
     if (file.size() > kMaxWavFileBytes) {
-        sound.error = QStringLiteral("%1: %2 bytes, more than a sound file may hold")
-                              .arg(path)
-                              .arg(file.size());
+        sound.fault = Fault::of(FaultKind::SoundTooLarge, path, file.size());
         return sound;
     }
     // Only what the file holds: a read of the limit would reserve the limit for every sound.
     const QByteArray bytes = file.read(file.size());
     sound.info = parseWav(bytes);
     if (!sound.info.ok()) {
-        sound.error = QStringLiteral("%1: %2").arg(path, sound.info.error);
+        sound.fault = Fault::with(FaultKind::BadSound, path, sound.info.error);
         return sound;
     }
     sound.samples = bytes.mid(sound.info.dataOffset, sound.info.dataSize);

@@ -4,6 +4,8 @@
 // the sound button can fall back to the alert sound instead of waiting on a player that never
 // becomes ready.
 
+#include "core/fault.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,8 +37,8 @@ WavInfo parseWav(const QByteArray &bytes);
 struct WavSound {
     WavInfo info;
     QByteArray samples; // the data chunk, exactly info.dataSize bytes
-    QString error;      // names the file and the fault
-    bool ok() const { return error.isEmpty(); }
+    Fault fault;        // names the file; BadSound carries the header's fault as info.error
+    bool ok() const { return fault.ok(); }
 };
 
 WavSound readWavFile(const QString &path);

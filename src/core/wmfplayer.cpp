@@ -268,7 +268,7 @@ private:
 
 } // namespace
 
-QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
+QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     Cursor file(data, bytes.size());
@@ -281,20 +281,18 @@ QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
         bounds = QRectF(QPointF(file.i16(6), file.i16(8)), QPointF(file.i16(10), file.i16(12)));
         inch = file.u16(14);
         if (inch == 0) {
-            *error = QStringLiteral("placeable header gives no units per inch");
+            *fault = metaFault(FaultKind::MetaNoUnitsPerInch);
             return {};
         }
     }
     if (!plainWmfHeader(bytes, header)) {
-        *error = QStringLiteral("no metafile header");
+        *fault = metaFault(FaultKind::MetaNoHeader);
         return {};
     }
     const qint64 declared = qint64(file.u32(header + 6)) * 2;
     const int objectCount = file.u16(header + 10);
     if (declared > bytes.size() - header) {
-        *error = QStringLiteral("file cut short: %1 of %2 bytes")
-                         .arg(bytes.size() - header)
-                         .arg(declared);
+        *fault = metaFault(FaultKind::MetaCutShortOf, bytes.size() - header, declared);
         return {};
     }
     const qint64 end = declared >= 18 ? header + declared : bytes.size();
@@ -307,13 +305,13 @@ QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
     QSizeF extent;
     for (qint64 at = first; at < end;) {
         if (end - at < 6) {
-            *error = QStringLiteral("file cut short inside the record at byte %1").arg(at);
+            *fault = metaFault(FaultKind::MetaCutInRecord, at);
             return {};
         }
         const qint64 size = qint64(file.u32(at)) * 2;
         const quint16 function = file.u16(at + 4);
         if (size < 6 || size > end - at) {
-            *error = cutShort(at, function);
+            *fault = cutShort(at, function);
             return {};
         }
         if (function == 0x0000) {
@@ -330,7 +328,7 @@ QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
         at += size;
     }
     if (!sawEnd) {
-        *error = QStringLiteral("no end-of-file record: the file is cut short");
+        *fault = metaFault(FaultKind::MetaNoEndRecord);
         return {};
     }
 
@@ -340,20 +338,20 @@ QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
         height = qRound64(std::abs(bounds.height()) * 96 / inch);
     } else {
         if (!haveExtent) {
-            *error = QStringLiteral("no placeable header and no window extent: no size");
+            *fault = metaFault(FaultKind::MetaNoSize);
             return {};
         }
         width = qRound64(std::abs(extent.width()));
         height = qRound64(std::abs(extent.height()));
         bounds = QRectF(origin, extent);
     }
-    if (const QString why = checkSize(width, height, maxPixels); !why.isEmpty()) {
-        *error = why;
+    if (Fault why = checkSize(width, height, maxPixels); !why.ok()) {
+        *fault = why;
         return {};
     }
     QImage image = newPicture(width, height);
     if (image.isNull()) {
-        *error = QStringLiteral("no memory for the picture");
+        *fault = metaFault(FaultKind::MetaNoMemory);
         return {};
     }
     {
@@ -372,7 +370,7 @@ QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, QString *error)
                 break;
             Cursor record(data + at, size);
             if (!player.play(function, record)) {
-                *error = cutShort(at, function);
+                *fault = cutShort(at, function);
                 return {};
             }
             at += size;

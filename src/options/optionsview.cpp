@@ -2,6 +2,7 @@
 
 #include "core/datadir.h"
 #include "core/datafiles.h"
+#include "core/faulttext.h"
 #include "core/settingsfile.h"
 #include "core/settingssave.h"
 #include "frame/windowframe.h"
@@ -104,8 +105,9 @@ void OptionsView::closePanel()
     giveFocusBack(m_c.cdOptions);
 }
 
-void OptionsView::fail(const QString &error)
+void OptionsView::fail(const QList<Fault> &faults)
 {
+    const QString error = faultTexts(faults).join(QLatin1Char('\n'));
     std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
     m_platform.showMessage(m_c.Osnova, QStringLiteral("Glimarium"),
                            QStringLiteral("Настройки не применены:\n%1").arg(error),
@@ -130,8 +132,8 @@ void OptionsView::Ok()
         m_c.GlimName->clear();
     }
     const NameListRead names = readNameList(m_data.path(listText));
-    if (!names.error.isEmpty())
-        return fail(names.error);
+    if (!names.fault.ok())
+        return fail({names.fault});
     {
         const QSignalBlocker blocker(m_c.GlimName);
         m_c.GlimName->addItems(names.rows);
@@ -141,9 +143,10 @@ void OptionsView::Ok()
     // Into the data folder; for a copy installed read-only, into the user's own folder.
     const SettingsPlace place =
             settingsPlace(m_data.path(QString::fromLatin1(datafile::kSettings)));
-    if (const QString error = saveSettings(place, m_frame.windowFramed(), m_frame.alwaysOnTop());
-        !error.isEmpty())
-        return fail(error);
+    if (const QList<Fault> faults =
+                saveSettings(place, m_frame.windowFramed(), m_frame.alwaysOnTop());
+        !faults.isEmpty())
+        return fail(faults);
 
     m_c.GlimName->select(0);
     m_c.pctKont->show();

@@ -4,8 +4,10 @@
 // the window follows them only on Ok, which also refills the name list and saves the settings
 // file; Отмена puts back what the panel found.
 
+#include "core/fault.h"
 #include "ui/sideview.h"
 
+#include <QList>
 #include <QPoint>
 
 namespace glim {
@@ -37,8 +39,8 @@ public:
 
 private:
     void closePanel();
-    // Ok cannot go on: the error is reported and the program ends.
-    void fail(const QString &error);
+    // Ok cannot go on: the faults are reported and the program ends.
+    void fail(const QList<Fault> &faults);
 
     const DataDir &m_data;
     Platform &m_platform;

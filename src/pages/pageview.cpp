@@ -3,6 +3,7 @@
 #include "catalogue/scroller.h"
 #include "core/datadir.h"
 #include "core/datafiles.h"
+#include "core/faulttext.h"
 #include "core/textfile.h"
 #include "ui/controls.h"
 #include "ui/widgets.h"
@@ -88,8 +89,8 @@ void PageView::open()
         }
         piece = qMin(2 * piece, kMaxTextFileBytes - file.bytesRead());
     }
-    if (!file.error().isEmpty()) {
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(file.error()));
+    if (!file.fault().ok()) {
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(file.fault())));
         text.clear();
     }
     m_c.lblInfod->setText(text);

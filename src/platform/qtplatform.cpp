@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include "core/faulttext.h"
 #include "core/wavfile.h"
 #include "platform/audio/audiomodule.h"
 
@@ -164,7 +165,8 @@ void QtPlatform::playSound(const QString &path)
     // alert at once, never a player that waits for data that will not come.
     const WavSound wav = readWavFile(path);
     if (!wav.ok()) {
-        std::fprintf(stderr, "glimarium: sound not played: %s\n", qUtf8Printable(wav.error));
+        std::fprintf(stderr, "glimarium: звук не воспроизведён: %s\n",
+                     qUtf8Printable(faultText(wav.fault)));
         alert();
         return;
     }

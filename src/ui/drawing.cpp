@@ -1,6 +1,7 @@
 #include "ui/drawing.h"
 
 #include "core/densepicture.h"
+#include "core/faulttext.h"
 #include "platform/platform.h"
 #include "ui/widgets.h"
 
@@ -8,12 +9,12 @@
 
 namespace glim {
 
-QString DrawPictureCentred(const QString &file, PictureBox *target, PictureBox *scratch)
+Fault DrawPictureCentred(const QString &file, PictureBox *target, PictureBox *scratch)
 {
-    QString error;
-    const QImage picture = loadPictureForScreen(file, target->devicePixelRatioF(), &error);
+    Fault fault;
+    const QImage picture = loadPictureForScreen(file, target->devicePixelRatioF(), &fault);
     if (picture.isNull())
-        return error;
+        return fault;
     // Sizes and the centring are logical: a double-size picture counts at half its pixels.
     const QSizeF size = picture.deviceIndependentSize();
     scratch->resize(size.toSize());
@@ -30,12 +31,12 @@ QString failureText()
     return QStringLiteral("Не найдены необходимые файлы. Перезапустите Glimarium");
 }
 
-void reportFailure(Platform &platform, QWidget *window, const QStringList &faults)
+void reportFailure(Platform &platform, QWidget *window, const QList<Fault> &faults)
 {
     if (faults.isEmpty())
         return;
-    for (const QString &fault : faults)
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(fault));
+    for (const Fault &fault : faults)
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(fault)));
     platform.showMessage(window, QStringLiteral("Glimarium"), failureText(),
                          Platform::Icon::Critical);
 }

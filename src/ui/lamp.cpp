@@ -3,6 +3,7 @@
 #include "core/datadir.h"
 #include "core/datafiles.h"
 #include "core/densepicture.h"
+#include "core/faulttext.h"
 #include "ui/controls.h"
 #include "ui/widgets.h"
 
@@ -12,13 +13,13 @@
 
 namespace glim {
 
-QString Lamp::light()
+Fault Lamp::light()
 {
-    QString error;
+    Fault fault;
     const QImage lit = loadPictureForScreen(m_data.path(QString::fromLatin1(datafile::kLampLit)),
-                                            m_c.pct2->devicePixelRatioF(), &error);
+                                            m_c.pct2->devicePixelRatioF(), &fault);
     if (lit.isNull())
-        return error;
+        return fault;
     m_c.pct2->setPicture(lit);
     m_c.tmr1->start();
     return {};
@@ -32,11 +33,11 @@ void Lamp::onTmr1()
 
 void Lamp::showPicture(const char *fixedText)
 {
-    QString error;
+    Fault fault;
     const QImage picture = loadPictureForScreen(m_data.path(QString::fromLatin1(fixedText)),
-                                                m_c.pct2->devicePixelRatioF(), &error);
+                                                m_c.pct2->devicePixelRatioF(), &fault);
     if (picture.isNull())
-        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(error));
+        std::fprintf(stderr, "glimarium: %s\n", qUtf8Printable(faultText(fault)));
     else
         m_c.pct2->setPicture(picture);
 }

@@ -134,8 +134,8 @@ void ListViewer::onSelection(int row)
 void ListViewer::show(int row)
 {
     const QString n = QString::number(row);
-    QStringList faults;
-    if (QString fault = m_lamp.light(); !fault.isEmpty())
+    QList<Fault> faults;
+    if (Fault fault = m_lamp.light(); !fault.ok())
         faults.append(fault);
     if (m_c.pct6->isVisible())
         m_c.pct6->hide();
@@ -143,8 +143,7 @@ void ListViewer::show(int row)
 
     for (const ViewerDesign::PictureFile &picture : m_design.pictures) {
         const QString path = m_data.path(picture.prefix + n + QStringLiteral(".glm"));
-        if (QString fault = DrawPictureCentred(path, picture.target, m_c.Picture2);
-            !fault.isEmpty()) {
+        if (Fault fault = DrawPictureCentred(path, picture.target, m_c.Picture2); !fault.ok()) {
             // Not the previous row's picture under this row's title.
             picture.target->clearPicture();
             faults.append(fault);
@@ -157,7 +156,7 @@ void ListViewer::show(int row)
     for (std::size_t i = 0; i < m_design.fields.size(); ++i)
         m_design.fields[i].label->setText(text.lines.value(qsizetype(i)));
     if (!text.ok())
-        faults.append(text.error);
+        faults.append(text.fault);
 
     reportFailure(m_platform, m_c.Osnova, faults);
 }

@@ -110,24 +110,31 @@ void TestCatalogue::startUpFailures_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // empty: the file is removed
-    QTest::addColumn<QString>("says");
-    QTest::newRow("settings missing") << "data/iniopt.dat" << QByteArray() << "not found";
-    QTest::newRow("settings short") << "data/iniopt.dat" << QByteArray("True\r\n") << "past end";
-    QTest::newRow("name list missing") << "data/ininame.dat" << QByteArray() << "not found";
+    QTest::addColumn<FaultKind>("stop");
+    QTest::newRow("settings missing")
+            << "data/iniopt.dat" << QByteArray() << FaultKind::FileNotFound;
+    QTest::newRow("settings short")
+            << "data/iniopt.dat" << QByteArray("True\r\n") << FaultKind::PastEnd;
+    QTest::newRow("name list missing")
+            << "data/ininame.dat" << QByteArray() << FaultKind::FileNotFound;
     QTest::newRow("name list short")
-            << "data/ininame.dat" << QByteArray("a\r\nb\r\n") << "past end";
-    QTest::newRow("picture missing") << "data/glmlogo2.dat" << QByteArray() << "not found";
-    QTest::newRow("picture broken") << "data/UD.dat" << QByteArray("garbage") << "invalid picture";
-    QTest::newRow("cursor broken") << "data/cur.dat" << QByteArray("garbage") << "invalid picture";
-    QTest::newRow("record folder missing") << "data/pid" << QByteArray() << "path not found";
-    QTest::newRow("257 record files") << "data/pid/zzz.glm" << QByteArray("x") << "out of range";
+            << "data/ininame.dat" << QByteArray("a\r\nb\r\n") << FaultKind::PastEnd;
+    QTest::newRow("picture missing")
+            << "data/glmlogo2.dat" << QByteArray() << FaultKind::FileNotFound;
+    QTest::newRow("picture broken")
+            << "data/UD.dat" << QByteArray("garbage") << FaultKind::UnsupportedFormat;
+    QTest::newRow("cursor broken")
+            << "data/cur.dat" << QByteArray("garbage") << FaultKind::UnsupportedFormat;
+    QTest::newRow("record folder missing") << "data/pid" << QByteArray() << FaultKind::PathNotFound;
+    QTest::newRow("257 record files")
+            << "data/pid/zzz.glm" << QByteArray("x") << FaultKind::TooManyRecords;
 }
 
 void TestCatalogue::startUpFailures()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
-    QFETCH(QString, says);
+    QFETCH(FaultKind, stop);
     DataFolder data;
     data.standard();
     if (content.isEmpty())
@@ -135,10 +142,11 @@ void TestCatalogue::startUpFailures()
     else
         data.bytes(file, content);
     Window w(data);
-    QVERIFY2(w.error.contains(says), qPrintable(w.error));
+    QVERIFY2(w.startFault.kind == stop, qPrintable(w.error));
     const QString named =
             file.endsWith("zzz.glm") ? QStringLiteral("pid") : QFileInfo(file).fileName();
-    QVERIFY2(w.error.contains(named, Qt::CaseInsensitive), qPrintable(w.error));
+    QVERIFY2(w.startFault.file.endsWith(named, Qt::CaseInsensitive), qPrintable(w.error));
+    QVERIFY2(w.error.startsWith(w.startFault.file + ": "), qPrintable(w.error));
 }
 
 void TestCatalogue::pick_data()

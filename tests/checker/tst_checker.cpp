@@ -3,7 +3,9 @@
 // that cannot be read at all is told apart. The frames it measures pictures against are the
 // window's own.
 
+#include "core/faulttext.h"
 #include "datacheck.h"
+#include "faultwords.h"
 #include "fixture.h"
 #include "testwindow.h"
 
@@ -11,6 +13,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -48,6 +52,7 @@ private slots:
     void unreadableFolder_data();
     void unreadableFolder();
     void framesAreTheWindows();
+    void everyFaultHasWordsOfItsOwn();
 };
 
 void TestChecker::findings_data()
@@ -251,6 +256,33 @@ void TestChecker::unreadableFolder()
     QCOMPARE(report.status, Report::Unreadable);
     QCOMPARE(report.findings.size(), 1);
     QVERIFY(report.findings.at(0).startsWith(data.path(QStringLiteral("data")) + ": "));
+}
+
+// The readers' faults are shared by the window and glimcheck: each kind has its own sentence on
+// both sides, the window's Russian through and through (its file and what the fault carries
+// aside), glimcheck's English. A kind either side forgot would fall to another kind's words.
+void TestChecker::everyFaultHasWordsOfItsOwn()
+{
+    const QString file = QStringLiteral("/data/ppd/k1.glm");
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QSet<QString> russian, english;
+    int kinds = 0;
+    for (int k = int(glim::FaultKind::FileNotFound); k <= int(glim::kLastFaultKind); ++k) {
+        ++kinds;
+        glim::Fault fault = glim::Fault::of(glim::FaultKind(k), file, 41, 42, 43);
+        fault.detail = QStringLiteral("подробность");
+        const QString window = glim::faultText(fault);
+        const QString checker = glim::check::describe(fault);
+        QVERIFY2(window.startsWith(file + ": "), qPrintable(window));
+        QVERIFY2(!window.mid(file.size()).contains(latin), qPrintable(window));
+        QVERIFY2(checker.startsWith(file + ": "), qPrintable(checker));
+        russian.insert(window);
+        english.insert(checker);
+    }
+    QCOMPARE(int(russian.size()), kinds);
+    QCOMPARE(int(english.size()), kinds);
+    QVERIFY(glim::faultText({}).isEmpty());
+    QVERIFY(glim::check::describe({}).isEmpty());
 }
 
 void TestChecker::framesAreTheWindows()

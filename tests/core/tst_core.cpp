@@ -4,6 +4,7 @@
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
 #include "core/densepicture.h"
+#include "core/faulttext.h"
 #include "core/metafile.h"
 #include "core/picture.h"
 #include "core/scrollmath.h"
@@ -221,9 +222,15 @@ void TestCore::readTextLines()
     const TextLines read = glim::readTextLines(data.path("f.dat"), count);
     QCOMPARE(read.lines, lines);
     QCOMPARE(read.ok(), ok);
-    if (!ok)
-        QVERIFY(read.error.contains(data.path("f.dat")));
-    QVERIFY(glim::readTextLines(data.path("missing.dat"), 1).error.contains("not found"));
+    if (!ok) {
+        QCOMPARE(read.fault.kind, FaultKind::PastEnd);
+        QCOMPARE(read.fault.file, data.path("f.dat"));
+        QCOMPARE(read.fault.figures[0], qint64(lines.size()));
+        QCOMPARE(read.fault.figures[1], qint64(count));
+    }
+    const Fault missing = glim::readTextLines(data.path("missing.dat"), 1).fault;
+    QCOMPARE(missing.kind, FaultKind::FileNotFound);
+    QCOMPARE(missing.file, data.path("missing.dat"));
 }
 
 void TestCore::readsOnlyTheLinesAskedFor()
@@ -244,7 +251,8 @@ void TestCore::readsOnlyTheLinesAskedFor()
     QCOMPARE(head.lines, (QStringList{"one", "two"}));
     const TextLines whole = glim::readTextLines(data.path("huge.dat"), 3);
     QVERIFY(!whole.ok());
-    QVERIFY(whole.error.contains("too large"));
+    QCOMPARE(whole.fault.kind, FaultKind::TextTooLarge);
+    QCOMPARE(whole.fault.figures[0], kMaxTextFileBytes);
 }
 
 void TestCore::wholeTextIsTheLinesEachEnded_data()
@@ -287,7 +295,7 @@ void TestCore::wholeTextIsTheLinesEachEnded()
         PageTextReader reader(data.path("page.dat"));
         QString text;
         while (!reader.atEnd())
-            QVERIFY2(reader.readMore(piece, &text), qPrintable(reader.error()));
+            QVERIFY(reader.readMore(piece, &text));
         // Every piece brings whole lines only.
         QVERIFY(text.isEmpty() || text.endsWith("\r\n"));
         QCOMPARE(text, expected);
@@ -301,7 +309,7 @@ void TestCore::wholeTextRefusesWhatItCannotRead()
     PageTextReader missing(data.path("missing.dat"));
     QString text;
     QVERIFY(!missing.readMore(1024, &text));
-    QVERIFY(missing.error().contains("not found"));
+    QCOMPARE(missing.fault().kind, FaultKind::FileNotFound);
     QVERIFY(text.isEmpty());
 }
 
@@ -503,34 +511,24 @@ void TestCore::mediaKeys()
 void TestCore::mediaLinks_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("refusal"); // empty: the file opens
-    QTest::newRow("plain file") << "plain"
-                                << "";
-    QTest::newRow("link inside the data folder") << "inside"
-                                                 << "";
-    QTest::newRow("link out of the data folder") << "outside"
-                                                 << "leads out of the data folder";
-    QTest::newRow("link to a link out") << "chain"
-                                        << "leads out of the data folder";
+    QTest::addColumn<FaultKind>("refusal"); // None: the file opens
+    QTest::newRow("plain file") << "plain" << FaultKind::None;
+    QTest::newRow("link inside the data folder") << "inside" << FaultKind::None;
+    QTest::newRow("link out of the data folder") << "outside" << FaultKind::LinkOut;
+    QTest::newRow("link to a link out") << "chain" << FaultKind::LinkOut;
     // The folder beside data whose name begins like it is outside too.
-    QTest::newRow("link into a sibling folder named data…") << "sibling"
-                                                            << "leads out of the data folder";
-    QTest::newRow("loop of links") << "loop"
-                                   << "loop";
-    QTest::newRow("link to a device") << "zero"
-                                      << "a device";
-    QTest::newRow("named pipe") << "pipe"
-                                << "a named pipe";
-    QTest::newRow("folder") << "folder"
-                            << "a folder";
-    QTest::newRow("missing") << "missing"
-                             << "file not found";
+    QTest::newRow("link into a sibling folder named data…") << "sibling" << FaultKind::LinkOut;
+    QTest::newRow("loop of links") << "loop" << FaultKind::LinkLoop;
+    QTest::newRow("link to a device") << "zero" << FaultKind::IsDevice;
+    QTest::newRow("named pipe") << "pipe" << FaultKind::IsNamedPipe;
+    QTest::newRow("folder") << "folder" << FaultKind::IsFolder;
+    QTest::newRow("missing") << "missing" << FaultKind::FileNotFound;
 }
 
 void TestCore::mediaLinks()
 {
     QFETCH(QString, key);
-    QFETCH(QString, refusal);
+    QFETCH(FaultKind, refusal);
     fixture::DataFolder data;
     data.bytes("secret.png", "outside the data folder");
     data.bytes("data/l1.dat", "inside");
@@ -551,20 +549,23 @@ void TestCore::mediaLinks()
     const QString path = DataDir(data.programFolder()).mediaPath("\\data\\ppd\\", key, ".glm");
     QCOMPARE(path, data.path("data/ppd/" + key + ".glm"));
     QFile file;
-    const QString error = openDataFile(file, path);
-    QCOMPARE(dataFileFault(path), error);
-    if (refusal.isEmpty()) {
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+    const Fault fault = openDataFile(file, path);
+    QCOMPARE(fault.kind, refusal);
+    QCOMPARE(dataFileFault(path).kind, refusal);
+    if (refusal == FaultKind::None) {
         QVERIFY(file.isOpen());
         QCOMPARE(file.read(1).size(), 1);
     } else {
         QVERIFY(!file.isOpen());
-        QVERIFY2(error.startsWith(path + ": ") && error.contains(refusal), qPrintable(error));
+        QCOMPARE(fault.file, path);
     }
+    // A link out names where it leads.
+    if (refusal == FaultKind::LinkOut)
+        QVERIFY2(fault.detail.endsWith("secret.png"), qPrintable(fault.detail));
 
     // A file outside every data folder (the user's own settings) is only held to being a file.
     QFile own;
-    QVERIFY(openDataFile(own, data.path("secret.png")).isEmpty());
+    QVERIFY(openDataFile(own, data.path("secret.png")).ok());
 }
 
 void TestCore::settings_data()
@@ -592,7 +593,7 @@ void TestCore::settings()
     fixture::DataFolder data;
     data.text("iniopt.dat", lines);
     const SettingsRead read = readSettings(data.path("iniopt.dat"));
-    QCOMPARE(read.error.isEmpty(), ok);
+    QCOMPARE(read.fault.ok(), ok);
     if (ok) {
         QCOMPARE(read.framed, framed);
         QCOMPARE(read.alwaysOnTop, onTop);
@@ -619,7 +620,7 @@ void TestCore::settingsSaveRemovesItsStaleTemporaries()
     }
     // What the checker names and the start removes: ours, and old enough.
     QCOMPARE(staleSaveTemporaries(settings), QStringList{stale});
-    QCOMPARE(saveSettings(settings, false, true), QString());
+    QCOMPARE(saveSettings(settings, false, true).kind, FaultKind::None);
     QFile saved(settings);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("False\r\nTrue\r\n"));
@@ -629,9 +630,9 @@ void TestCore::settingsSaveRemovesItsStaleTemporaries()
     const QStringList ours = QDir(data.path("data")).entryList({"iniopt.dat.glimsave-*"});
     QCOMPARE(ours, QStringList{QFileInfo(running).fileName()}); // the save left none behind
 
-    const QString error = saveSettings(data.path("missing/iniopt.dat"), true, true);
-    QVERIFY2(error.contains("missing/iniopt.dat") && error.contains("cannot be written"),
-             qPrintable(error));
+    const Fault fault = saveSettings(data.path("missing/iniopt.dat"), true, true);
+    QCOMPARE(fault.kind, FaultKind::CannotWrite);
+    QCOMPARE(fault.file, data.path("missing/iniopt.dat"));
 }
 
 void TestCore::settingsSaveReplacesTheFile_data()
@@ -673,7 +674,7 @@ void TestCore::settingsSaveReplacesTheFile()
     // As Ok saves: by the place, which for a folder the user may write is the file itself.
     const SettingsPlace place = settingsPlace(settings);
     QVERIFY(place.replaceable);
-    QCOMPARE(saveSettings(place, false, false), QString());
+    QVERIFY(saveSettings(place, false, false).isEmpty());
     QFile saved(settings);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("False\r\nFalse\r\n"));
@@ -748,7 +749,7 @@ void TestCore::nameList()
     fixture::DataFolder data;
     data.text("ininame.dat", rows);
     const NameListRead read = readNameList(data.path("ininame.dat"));
-    QCOMPARE(read.error.isEmpty(), ok);
+    QCOMPARE(read.fault.ok(), ok);
     QCOMPARE(read.rows.size(), ok ? 256 : 0);
     if (ok)
         QCOMPARE(read.rows.last(), QStringLiteral("255"));
@@ -775,7 +776,13 @@ void TestCore::index()
     for (int i = 0; i < files; ++i)
         listing << QStringLiteral("f%1.glm").arg(i, 3, 10, QLatin1Char('0'));
     CatalogueIndex idx;
-    QCOMPARE(idx.build(rows, listing).isEmpty(), ok);
+    const Fault fault = idx.build(rows, listing);
+    QCOMPARE(fault.ok(), ok);
+    if (!ok) {
+        QCOMPARE(fault.kind, FaultKind::TooManyRecords);
+        QCOMPARE(fault.figures[0], qint64(files));
+        QCOMPARE(fault.figures[1], qint64(256));
+    }
     QCOMPARE(idx.CatalogueCount, count);
     QVERIFY(idx.CatalogueNames[0].isEmpty());
     QVERIFY(idx.CatalogueFiles[0].isEmpty());
@@ -1061,18 +1068,18 @@ void TestCore::pictures()
     QFETCH(bool, ok);
     fixture::DataFolder data;
     data.bytes("p.dat", content);
-    QString error;
-    const QImage image = loadPicture(data.path("p.dat"), &error);
+    Fault fault;
+    const QImage image = loadPicture(data.path("p.dat"), &fault);
     QCOMPARE(!image.isNull(), ok);
-    QCOMPARE(error.isEmpty(), ok);
-    if (ok)
+    QCOMPARE(fault.ok(), ok);
+    if (ok) {
         QCOMPARE(image.size(), QSize(3, 2));
-    else
-        QVERIFY2(error.startsWith(data.path("p.dat") + ": invalid picture (")
-                         && !error.endsWith("()"),
-                 qPrintable(error));
-    loadPicture(data.path("none.dat"), &error);
-    QVERIFY(error.contains("not found"));
+    } else {
+        QVERIFY2(isInvalidPicture(fault.kind), qPrintable(faultText(fault)));
+        QCOMPARE(fault.file, data.path("p.dat"));
+    }
+    loadPicture(data.path("none.dat"), &fault);
+    QCOMPARE(fault.kind, FaultKind::FileNotFound);
 }
 
 namespace {
@@ -1285,9 +1292,9 @@ void TestCore::metafiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     QFETCH(QList<Probe>, probes);
-    QString error;
-    const QImage image = renderMetafile(bytes, kPicturePixelLimit, &error);
-    QVERIFY2(!image.isNull(), qPrintable(error));
+    Fault fault;
+    const QImage image = renderMetafile(bytes, kPicturePixelLimit, &fault);
+    QVERIFY2(!image.isNull(), qPrintable(faultText(fault)));
     QCOMPARE(image.size(), size);
     for (const Probe &probe : probes) {
         int matching = 0;
@@ -1318,57 +1325,62 @@ void TestCore::metafiles()
 void TestCore::metafileRefusals_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<FaultKind>("reason");
     Wmf wmf(QRect(0, 0, 100, 100), 96);
     wmf.solidBrush(Qt::red).select(0).rectangle(QRect(0, 0, 50, 50));
     const QByteArray good = wmf.bytes();
-    QTest::newRow("wmf cut in a record") << good.left(good.size() - 10) << "cut short";
+    QTest::newRow("wmf cut in a record")
+            << good.left(good.size() - 10) << FaultKind::MetaCutShortOf;
     QByteArray noEnd = good.left(good.size() - 6);
     qToLittleEndian<quint32>(quint32((noEnd.size() - 22) / 2), noEnd.data() + 22 + 6);
-    QTest::newRow("wmf without its end record") << noEnd << "no end-of-file record";
+    QTest::newRow("wmf without its end record") << noEnd << FaultKind::MetaNoEndRecord;
     QByteArray longRecord = good;
     qToLittleEndian<quint32>(5000, longRecord.data() + 22 + 18); // the first record's size
-    QTest::newRow("wmf record longer than the file") << longRecord << "does not fit";
+    QTest::newRow("wmf record longer than the file") << longRecord << FaultKind::MetaRecordOverrun;
     QByteArray noInch = good;
     qToLittleEndian<quint16>(0, noInch.data() + 14);
-    QTest::newRow("wmf placeable header without units") << noInch << "units per inch";
+    QTest::newRow("wmf placeable header without units") << noInch << FaultKind::MetaNoUnitsPerInch;
     Wmf polygon(QRect(0, 0, 100, 100), 96);
     polygon.add(0x0324, {5000, 1, 1, 2, 2});
     QTest::newRow("wmf polygon counting more points than it holds")
-            << polygon.bytes() << "does not fit";
+            << polygon.bytes() << FaultKind::MetaRecordOverrun;
     Wmf giant(QRect(0, 0, 30000, 30000), 96);
-    QTest::newRow("wmf larger than the pixel limit") << giant.bytes() << "larger than";
-    QTest::newRow("wmf without a size") << Wmf().bytes() << "no size";
+    QTest::newRow("wmf larger than the pixel limit") << giant.bytes() << FaultKind::MetaTooLarge;
+    QTest::newRow("wmf without a size") << Wmf().bytes() << FaultKind::MetaNoSize;
 
     Emf emf(QSize(50, 50));
     emf.solidBrush(1, Qt::red).select(1).rectangle(QRect(0, 0, 50, 50));
     const QByteArray egood = emf.bytes();
-    QTest::newRow("emf cut short") << egood.left(egood.size() - 12) << "cut short";
-    QTest::newRow("emf header only") << egood.left(60) << "cut short";
+    QTest::newRow("emf cut short") << egood.left(egood.size() - 12) << FaultKind::MetaCutShortOf;
+    QTest::newRow("emf header only") << egood.left(60) << FaultKind::EmfHeaderCut;
     QByteArray odd = egood;
     qToLittleEndian<quint32>(18, odd.data() + 88 + 4);
-    QTest::newRow("emf record size not a whole number of fields") << odd << "does not fit";
+    QTest::newRow("emf record size not a whole number of fields")
+            << odd << FaultKind::MetaRecordOverrun;
     Emf epolygon(QSize(50, 50));
     epolygon.add(3, {0, 0, 1, 1, 100000, 1, 1});
     QTest::newRow("emf polygon counting more points than it holds")
-            << epolygon.bytes() << "does not fit";
+            << epolygon.bytes() << FaultKind::MetaRecordOverrun;
     Emf epoly(QSize(50, 50));
     epoly.add(8, {0, 0, 1, 1, 2, 3, 2, 5, 1, 1, 2, 2, 3, 3});
-    QTest::newRow("emf polygons whose counts exceed the points") << epoly.bytes() << "does not fit";
+    QTest::newRow("emf polygons whose counts exceed the points")
+            << epoly.bytes() << FaultKind::MetaRecordOverrun;
     QTest::newRow("emf larger than the pixel limit")
-            << Emf(QSize(30000, 30000)).bytes() << "larger than";
+            << Emf(QSize(30000, 30000)).bytes() << FaultKind::MetaTooLarge;
     QByteArray noDevice = Emf(QSize(50, 50)).bytes();
     qToLittleEndian<quint32>(0, noDevice.data() + 80);
-    QTest::newRow("emf without a reference device") << noDevice << "reference device";
+    QTest::newRow("emf without a reference device") << noDevice << FaultKind::EmfNoDevice;
 }
 
 void TestCore::metafileRefusals()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, reason);
-    QString error;
-    QVERIFY(renderMetafile(bytes, kPicturePixelLimit, &error).isNull());
-    QVERIFY2(error.contains(reason), qPrintable(error));
+    QFETCH(FaultKind, reason);
+    Fault fault;
+    QVERIFY(renderMetafile(bytes, kPicturePixelLimit, &fault).isNull());
+    QVERIFY2(fault.kind == reason, qPrintable(faultText(fault)));
+    QVERIFY(fault.file.isEmpty());
+    QVERIFY(isInvalidPicture(fault.kind));
 }
 
 namespace {
@@ -1593,10 +1605,10 @@ void TestCore::plainPng()
             qint64(size.width()) * size.height() > kPicturePixelLimit ? QImage() : reader.read();
     fixture::DataFolder data;
     data.bytes("p.glm", content);
-    QString error;
-    const QImage image = loadPicture(data.path("p.glm"), &error);
+    Fault fault;
+    const QImage image = loadPicture(data.path("p.glm"), &fault);
     QCOMPARE(image.isNull(), expected.isNull());
-    QCOMPARE(error.isEmpty(), !image.isNull());
+    QCOMPARE(fault.ok(), !image.isNull());
     QCOMPARE(image, expected);
     QCOMPARE(image.format(), expected.format());
     QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
@@ -1657,29 +1669,29 @@ void TestCore::densePictures()
         else
             data.bytes(QStringLiteral("data/") + sibling, siblingContent);
     }
-    QString error;
+    Fault fault;
     const QImage image =
-            loadPictureForScreen(data.path(QStringLiteral("data/pic.glm")), screenRatio, &error);
-    QVERIFY2(!image.isNull(), qPrintable(error));
+            loadPictureForScreen(data.path(QStringLiteral("data/pic.glm")), screenRatio, &fault);
+    QVERIFY2(!image.isNull(), qPrintable(faultText(fault)));
     QCOMPARE(QColor(image.pixel(0, 0)), colour);
     QCOMPARE(image.deviceIndependentSize(), logicalSize);
 
     // A missing picture is an error even with a sibling present.
     data.remove(QStringLiteral("data/pic.glm"));
-    error.clear();
+    fault = {};
     const QImage missing =
-            loadPictureForScreen(data.path(QStringLiteral("data/pic.glm")), 1.0, &error);
+            loadPictureForScreen(data.path(QStringLiteral("data/pic.glm")), 1.0, &fault);
     QVERIFY(missing.isNull());
-    QVERIFY(error.contains(QLatin1String("not found")));
+    QCOMPARE(fault.kind, FaultKind::FileNotFound);
 }
 
 int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--load-picture") == 0) {
         QCoreApplication app(argc, argv);
-        QString error;
-        if (loadPicture(QString::fromLocal8Bit(argv[2]), &error).isNull()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+        Fault fault;
+        if (loadPicture(QString::fromLocal8Bit(argv[2]), &fault).isNull()) {
+            std::fprintf(stderr, "%s\n", qPrintable(faultText(fault)));
             return 1;
         }
         std::printf("%s\n", qPrintable(loadedImagePlugins().join(QLatin1Char(' '))));

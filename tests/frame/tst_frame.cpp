@@ -389,7 +389,7 @@ void TestFrame::onTopAtStartUp()
     w.data.text(QStringLiteral("data/iniopt.dat"),
                 {framed ? QStringLiteral("True") : QStringLiteral("False"), line2});
     w.osnova = std::make_unique<Osnova>(w.platform, w.data.programFolder());
-    QCOMPARE(w.osnova->startUp(), QString());
+    QVERIFY(w.osnova->startUp().ok());
     const QStringList atStart = onTop ? QStringList{"top on"} : QStringList();
     QCOMPARE(w.platform.window, atStart);
     QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTop);
@@ -578,7 +578,7 @@ void TestFrame::placeKeptBetweenRuns()
         TestWindow first;
         first.data.standard();
         first.osnova = std::make_unique<Osnova>(first.platform, first.data.programFolder());
-        QVERIFY(first.osnova->startUp().isEmpty());
+        QVERIFY(first.osnova->startUp().ok());
         first.osnova->keepWindowPlace(file); // nothing kept yet: the default place
         first.osnova->show();
         QVERIFY(QTest::qWaitForWindowExposed(first.osnova.get()));
@@ -594,7 +594,7 @@ void TestFrame::placeKeptBetweenRuns()
     TestWindow second;
     second.data.standard();
     second.osnova = std::make_unique<Osnova>(second.platform, second.data.programFolder());
-    QVERIFY(second.osnova->startUp().isEmpty());
+    QVERIFY(second.osnova->startUp().ok());
     second.osnova->keepWindowPlace(file);
     second.osnova->show();
     QVERIFY(QTest::qWaitForWindowExposed(second.osnova.get()));

@@ -7,6 +7,7 @@
 // Skipped without an X display or without openbox, xprop, xwininfo and xdotool.
 
 #include "app/osnova.h"
+#include "core/faulttext.h"
 #include "fixture.h"
 #include "frame/windowframe.h"
 #include "platform/qtplatform.h"
@@ -243,8 +244,8 @@ bool TestRealFrame::open(const QString &line1, const QString &line2)
     m_data->text(QStringLiteral("data/iniopt.dat"), {line1, line2});
     m_platform = std::make_unique<QtPlatform>();
     m_window = std::make_unique<Osnova>(*m_platform, m_data->programFolder());
-    if (const QString error = m_window->startUp(); !error.isEmpty()) {
-        qWarning("start-up: %s", qPrintable(error));
+    if (const glim::Fault fault = m_window->startUp(); !fault.ok()) {
+        qWarning("start-up: %s", qPrintable(glim::faultText(fault)));
         return false;
     }
     m_window->show();

@@ -5,6 +5,7 @@
 // happens, and so that what it has loaded can be seen in its own memory map.
 
 #include "app/osnova.h"
+#include "core/faulttext.h"
 #include "fixture.h"
 #include "platform/qtplatform.h"
 #include "ui/widgets.h"
@@ -71,8 +72,8 @@ int child(const QStringList &args)
               tailMs = args.at(4).toInt();
     ReportingPlatform platform(args.at(5));
     glim::Osnova window(platform, folder);
-    if (const QString error = window.startUp(); !error.isEmpty()) {
-        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+    if (const glim::Fault fault = window.startUp(); !fault.ok()) {
+        std::fprintf(stderr, "start-up: %s\n", qPrintable(glim::faultText(fault)));
         return 3;
     }
     window.show();
@@ -419,7 +420,7 @@ void TestRealSound::brokenFileGivesNoHang()
     clock.start();
     const Run run = runChild(3, 10, 100, 10000);
     QVERIFY2(!run.crashed && run.code == 0, run.err.constData());
-    QVERIFY2(run.err.contains("sound not played"), run.err.constData());
+    QVERIFY2(run.err.contains("звук не воспроизведён"), run.err.constData());
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
 }
 

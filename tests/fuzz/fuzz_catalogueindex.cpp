@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList listing = split < 0 ? QStringList() : decodedLines(content.mid(split + 1));
 
     glim::CatalogueIndex index;
-    const QString error = index.build(rows, listing);
-    fuzz::require(error.isEmpty() == (listing.size() <= 256), "at most 256 files");
+    const glim::Fault fault = index.build(rows, listing);
+    fuzz::require(fault.ok() == (listing.size() <= 256), "at most 256 files");
     fuzz::require(index.CatalogueNames[0].isEmpty() && index.CatalogueFiles[0].isEmpty(),
                   "slot 0 stays empty");
     for (const QString &row : rows) {

@@ -28,9 +28,9 @@ void ensureApplication()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ensureApplication();
-    QString error;
-    const QImage image = glim::renderMetafile(fuzz::bytes(data, size), kFuzzPixels, &error);
-    fuzz::require(image.isNull() != error.isEmpty(), "a picture or an error");
+    glim::Fault fault;
+    const QImage image = glim::renderMetafile(fuzz::bytes(data, size), kFuzzPixels, &fault);
+    fuzz::require(image.isNull() != fault.ok(), "a picture or a fault");
     if (!image.isNull())
         fuzz::require(qint64(image.width()) * image.height() <= kFuzzPixels, "within the limit");
     return 0;

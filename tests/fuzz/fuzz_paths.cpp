@@ -40,7 +40,7 @@ const QString &folder()
 void openInside(const QString &path)
 {
     QFile file;
-    if (!glim::openDataFile(file, path).isEmpty())
+    if (!glim::openDataFile(file, path).ok())
         return;
     const QString resolved = QFileInfo(path).canonicalFilePath();
     fuzz::require(resolved.startsWith(QFileInfo(folder()).canonicalFilePath() + "/data/"),

@@ -19,18 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const glim::DataDir dir(fuzz::scratch());
     const QByteArray bytes = fuzz::bytes(data, size);
     const QString path = fuzz::write(QStringLiteral("data/ppd/fuzz.glm"), bytes);
-    QString error;
-    const QImage image = glim::loadPicture(path, &error);
+    glim::Fault fault;
+    const QImage image = glim::loadPicture(path, &fault);
     if (image.isNull()) {
-        fuzz::require(error.startsWith(path + QStringLiteral(": ")), "a reason naming the file");
-        fuzz::require(error.size() > path.size() + 2, "a reason that says something");
+        fuzz::require(fault.file == path, "a fault naming the file");
+        fuzz::require(!fault.ok(), "a fault that says something");
         return 0;
     }
     fuzz::require(qint64(image.width()) * image.height() <= glim::kPicturePixelLimit,
                   "within the pixel limit");
     // A decoder that leaves part of the picture to whatever memory held gives another picture
     // the next time.
-    QString again;
+    glim::Fault again;
     fuzz::require(glim::loadPicture(path, &again) == image, "the same picture every time");
     return 0;
 }

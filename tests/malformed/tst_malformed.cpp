@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <optional>
@@ -24,6 +25,7 @@ using fixture::DataFolder;
 namespace {
 
 enum class Fault {
+    Missing,
     Truncated,
     Empty,
     Garbage,
@@ -54,6 +56,7 @@ void breakFile(DataFolder &data, const QString &file, Fault fault)
 {
     const QString path = data.path(file);
     switch (fault) {
+    case Fault::Missing: data.remove(file); break;
     case Fault::Truncated:
         data.bytes(file,
                    file.endsWith(".dat") ? metawriter::Wmf(QRect(0, 0, 30, 30), 96).bytes().left(30)
@@ -123,6 +126,8 @@ class TestMalformed : public QObject
 private slots:
     void brokenFile_data();
     void brokenFile();
+    void startUpMessageIsRussian_data();
+    void startUpMessageIsRussian();
     void startRemovesStaleSaveTemporaries();
 };
 
@@ -130,77 +135,87 @@ void TestMalformed::brokenFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Fault>("fault");
-    QTest::addColumn<QString>("startUpError"); // empty: start-up succeeds
+    QTest::addColumn<glim::FaultKind>("stop"); // None: start-up succeeds
     QTest::addColumn<int>("failures");         // failure messages after the pick of row 8
     QTest::addColumn<int>("shownRow");         // whose record row 8 shows; -1: none
     QTest::addColumn<int>("goodRow"); // whose record row 20 shows next; -1: that pick fails too
 
     const QString record = "data/pid/" + DataFolder::recordFile(8);
     const QString picture = "data/ppd/" + DataFolder::key(8) + ".glm";
-    QTest::newRow("truncated picture") << picture << Fault::Truncated << "" << 1 << 8 << 20;
+    QTest::newRow("truncated picture")
+            << picture << Fault::Truncated << glim::FaultKind::None << 1 << 8 << 20;
     // The lamp is lit before the record is read: every pick fails.
     QTest::newRow("truncated metafile lamp")
-            << "data/l2.dat" << Fault::Truncated << "" << 1 << -1 << -1;
-    QTest::newRow("truncated fixed metafile")
-            << "data/glmlogo.dat" << Fault::Truncated << "invalid picture" << 0 << -1 << 0;
+            << "data/l2.dat" << Fault::Truncated << glim::FaultKind::None << 1 << -1 << -1;
+    QTest::newRow("truncated fixed metafile") << "data/glmlogo.dat" << Fault::Truncated
+                                              << glim::FaultKind::MetaNoHeader << 0 << -1 << 0;
     // The about page's logo is not on show at start, but a fault in it stops the start all the
     // same.
-    QTest::newRow("truncated about logo")
-            << "data/logqvx.dat" << Fault::Truncated << "invalid picture" << 0 << -1 << 0;
+    QTest::newRow("truncated about logo") << "data/logqvx.dat" << Fault::Truncated
+                                          << glim::FaultKind::MetaNoHeader << 0 << -1 << 0;
     QTest::newRow("directory for the about logo")
-            << "data/logqvx.dat" << Fault::Directory << "logqvx.dat" << 0 << -1 << 0;
+            << "data/logqvx.dat" << Fault::Directory << glim::FaultKind::IsFolder << 0 << -1 << 0;
     QTest::newRow("empty settings")
-            << "data/iniopt.dat" << Fault::Empty << "past end" << 0 << -1 << 0;
-    QTest::newRow("empty record") << record << Fault::Empty << "" << 1 << -1 << 20;
-    QTest::newRow("garbage picture") << picture << Fault::Garbage << "" << 1 << 8 << 20;
-    QTest::newRow("huge description line") << record << Fault::HugeLine << "" << 1 << -1 << 20;
+            << "data/iniopt.dat" << Fault::Empty << glim::FaultKind::PastEnd << 0 << -1 << 0;
+    QTest::newRow("empty record") << record << Fault::Empty << glim::FaultKind::None << 1 << -1
+                                  << 20;
+    QTest::newRow("garbage picture")
+            << picture << Fault::Garbage << glim::FaultKind::None << 1 << 8 << 20;
+    QTest::newRow("huge description line")
+            << record << Fault::HugeLine << glim::FaultKind::None << 1 << -1 << 20;
     QTest::newRow("directory for the name list")
-            << "data/ininame.dat" << Fault::Directory << "ininame.dat" << 0 << -1 << 0;
-    QTest::newRow("directory for a picture") << picture << Fault::Directory << "" << 1 << 8 << 20;
-    QTest::newRow("picture in a loop of links") << picture << Fault::LinkLoop << "" << 1 << 8 << 20;
-    QTest::newRow("unreadable record") << record << Fault::Unreadable << "" << 1 << -1 << 20;
+            << "data/ininame.dat" << Fault::Directory << glim::FaultKind::IsFolder << 0 << -1 << 0;
+    QTest::newRow("directory for a picture")
+            << picture << Fault::Directory << glim::FaultKind::None << 1 << 8 << 20;
+    QTest::newRow("picture in a loop of links")
+            << picture << Fault::LinkLoop << glim::FaultKind::None << 1 << 8 << 20;
+    QTest::newRow("unreadable record")
+            << record << Fault::Unreadable << glim::FaultKind::None << 1 << -1 << 20;
     // The listing holds files only: a record that is no file moves the later ones back a place.
-    QTest::newRow("directory for a record") << record << Fault::Directory << "" << 0 << 9 << 21;
-    QTest::newRow("record in a loop of links") << record << Fault::LinkLoop << "" << 0 << 9 << 21;
+    QTest::newRow("directory for a record")
+            << record << Fault::Directory << glim::FaultKind::None << 0 << 9 << 21;
+    QTest::newRow("record in a loop of links")
+            << record << Fault::LinkLoop << glim::FaultKind::None << 0 << 9 << 21;
     QTest::newRow("stray record shifting the index")
-            << "data/pid" << Fault::ShiftedIndex << "" << 0 << 7 << 19;
+            << "data/pid" << Fault::ShiftedIndex << glim::FaultKind::None << 0 << 7 << 19;
     // Special files and links out: refused without waiting, the file named.
-    QTest::newRow("named pipe for the settings")
-            << "data/iniopt.dat" << Fault::NamedPipe << "iniopt.dat: a named pipe" << 0 << -1 << 0;
+    QTest::newRow("named pipe for the settings") << "data/iniopt.dat" << Fault::NamedPipe
+                                                 << glim::FaultKind::IsNamedPipe << 0 << -1 << 0;
     QTest::newRow("named pipe for the name list") << "data/ininame.dat" << Fault::NamedPipe
-                                                  << "ininame.dat: a named pipe" << 0 << -1 << 0;
+                                                  << glim::FaultKind::IsNamedPipe << 0 << -1 << 0;
     QTest::newRow("named pipe for a fixed picture")
-            << "data/l3.dat" << Fault::NamedPipe << "l3.dat: a named pipe" << 0 << -1 << 0;
+            << "data/l3.dat" << Fault::NamedPipe << glim::FaultKind::IsNamedPipe << 0 << -1 << 0;
     QTest::newRow("named pipe for the lit lamp")
-            << "data/l2.dat" << Fault::NamedPipe << "" << 1 << -1 << -1;
+            << "data/l2.dat" << Fault::NamedPipe << glim::FaultKind::None << 1 << -1 << -1;
     // The listing holds files only, so a record that is a pipe moves the later ones back a place.
-    QTest::newRow("named pipe for a record") << record << Fault::NamedPipe << "" << 0 << 9 << 21;
-    QTest::newRow("named pipe for a picture") << picture << Fault::NamedPipe << "" << 1 << 8 << 20;
+    QTest::newRow("named pipe for a record")
+            << record << Fault::NamedPipe << glim::FaultKind::None << 0 << 9 << 21;
+    QTest::newRow("named pipe for a picture")
+            << picture << Fault::NamedPipe << glim::FaultKind::None << 1 << 8 << 20;
     QTest::newRow("settings linked out of the data folder")
-            << "data/iniopt.dat" << Fault::LinkOut << "iniopt.dat: a link that leads out" << 0 << -1
-            << 0;
+            << "data/iniopt.dat" << Fault::LinkOut << glim::FaultKind::LinkOut << 0 << -1 << 0;
     QTest::newRow("fixed picture linked out of the data folder")
-            << "data/glmlogo.dat" << Fault::LinkOut << "glmlogo.dat: a link that leads out" << 0
-            << -1 << 0;
+            << "data/glmlogo.dat" << Fault::LinkOut << glim::FaultKind::LinkOut << 0 << -1 << 0;
     QTest::newRow("record linked out of the data folder")
-            << record << Fault::LinkOut << "" << 1 << -1 << 20;
+            << record << Fault::LinkOut << glim::FaultKind::None << 1 << -1 << 20;
     QTest::newRow("picture linked out of the data folder")
-            << picture << Fault::LinkOut << "" << 1 << 8 << 20;
+            << picture << Fault::LinkOut << glim::FaultKind::None << 1 << 8 << 20;
     QTest::newRow("picture linked to a device")
-            << picture << Fault::DeviceLink << "" << 1 << 8 << 20;
+            << picture << Fault::DeviceLink << glim::FaultKind::None << 1 << 8 << 20;
     QTest::newRow("fixed picture linked to a device")
-            << "data/l1.dat" << Fault::DeviceLink << "l1.dat: a device" << 0 << -1 << 0;
+            << "data/l1.dat" << Fault::DeviceLink << glim::FaultKind::IsDevice << 0 << -1 << 0;
     // A bitmap cut short is a failure, never a picture with a made-up part.
-    QTest::newRow("bitmap lamp cut short") << "data/l1.dat" << Fault::CutBitmap
-                                           << "l1.dat: invalid picture (cut short" << 0 << -1 << 0;
-    QTest::newRow("bitmap picture cut short") << picture << Fault::CutBitmap << "" << 1 << 8 << 20;
+    QTest::newRow("bitmap lamp cut short")
+            << "data/l1.dat" << Fault::CutBitmap << glim::FaultKind::CutShortOf << 0 << -1 << 0;
+    QTest::newRow("bitmap picture cut short")
+            << picture << Fault::CutBitmap << glim::FaultKind::None << 1 << 8 << 20;
 }
 
 void TestMalformed::brokenFile()
 {
     QFETCH(QString, file);
     QFETCH(Fault, fault);
-    QFETCH(QString, startUpError);
+    QFETCH(glim::FaultKind, stop);
     QFETCH(int, failures);
     QFETCH(int, shownRow);
     QFETCH(int, goodRow);
@@ -218,8 +233,9 @@ void TestMalformed::brokenFile()
         QVERIFY2(user->ok(), "cannot take the identity of an ordinary user");
     }
     const QString error = w.start();
-    if (!startUpError.isEmpty()) {
-        QVERIFY2(error.contains(startUpError), qPrintable(error));
+    if (stop != glim::FaultKind::None) {
+        QVERIFY2(w.startFault.kind == stop, qPrintable(error));
+        QVERIFY2(w.startFault.file.endsWith("/" + file), qPrintable(error));
         return;
     }
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -237,6 +253,45 @@ void TestMalformed::brokenFile()
     QCOMPARE(w.failures(), failures + (goodRow < 0 ? 1 : 0));
     if (goodRow >= 0)
         QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(goodRow).at(0));
+}
+
+void TestMalformed::startUpMessageIsRussian_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("missing settings") << "data/iniopt.dat" << Fault::Missing;
+    QTest::newRow("missing picture") << "data/glmlogo2.dat" << Fault::Missing;
+    QTest::newRow("empty settings") << "data/iniopt.dat" << Fault::Empty;
+    QTest::newRow("bitmap cut short") << "data/l1.dat" << Fault::CutBitmap;
+    QTest::newRow("metafile cut short") << "data/glmlogo.dat" << Fault::Truncated;
+    QTest::newRow("garbage picture") << "data/UD.dat" << Fault::Garbage;
+    QTest::newRow("named pipe") << "data/ininame.dat" << Fault::NamedPipe;
+    QTest::newRow("folder") << "data/logqvx.dat" << Fault::Directory;
+    QTest::newRow("link to a device") << "data/l3.dat" << Fault::DeviceLink;
+    QTest::newRow("link out") << "data/glmlogo.dat" << Fault::LinkOut;
+    QTest::newRow("links in a loop") << "data/cur.dat" << Fault::LinkLoop;
+}
+
+// The message a failed start shows is Russian: once the file it names (and, for a link out,
+// where the link leads) is taken out, no word of Latin letters is left.
+void TestMalformed::startUpMessageIsRussian()
+{
+    QFETCH(QString, file);
+    QFETCH(Fault, fault);
+    TestWindow w;
+    w.data.standard();
+    breakFile(w.data, file, fault);
+    QVERIFY(!w.start().isEmpty());
+    QCOMPARE(w.startFault.file, w.data.path(file));
+    const QString message = glim::Osnova::startUpFailureText(w.startFault);
+    QVERIFY2(message.contains(w.data.path(file) + ": "), qPrintable(message));
+    QString words = message;
+    words.remove(w.startFault.file);
+    if (w.startFault.kind == glim::FaultKind::LinkOut)
+        words.remove(w.startFault.detail);
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    QVERIFY2(!words.contains(latin), qPrintable(message));
+    QVERIFY2(words.contains(QRegularExpression(QStringLiteral("[а-яё]{4,}"))), qPrintable(message));
 }
 
 void TestMalformed::startRemovesStaleSaveTemporaries()

@@ -381,7 +381,7 @@ void TestOptions::okFailures_data()
     QTest::newRow("number list missing") << "missing"
                                          << "ininumber.dat";
     QTest::newRow("number list short") << "short"
-                                       << "input past end of file";
+                                       << "ininumber.dat: файл кончается раньше времени";
     QTest::newRow("disk full while writing") << "size limit"
                                              << "iniopt.dat";
 }

@@ -54,7 +54,7 @@ void TestRealLinks::browserGetsTheAddress()
     data.standard();
     glim::QtPlatform platform;
     glim::Osnova window(platform, data.programFolder());
-    QVERIFY(window.startUp().isEmpty());
+    QVERIFY(window.startUp().ok());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

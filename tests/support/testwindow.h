@@ -3,6 +3,7 @@
 // window tests reach its controls: by the names the window's design gives them.
 
 #include "app/osnova.h"
+#include "core/faulttext.h"
 #include "fixture.h"
 #include "frame/windowframe.h"
 #include "recorder.h"
@@ -21,13 +22,15 @@ struct TestWindow {
     std::unique_ptr<glim::Osnova> osnova;
 
     // Start-up on `programFolder` (the own data folder when empty), then the window is shown,
-    // and activated when asked, which applies the frame setting. Returns start-up's error.
+    // and activated when asked, which applies the frame setting. Returns start-up's fault in the
+    // window's words; the fault itself is kept in `startFault`.
+    glim::Fault startFault;
     QString start(const QString &programFolder = {}, bool activate = false)
     {
         osnova = std::make_unique<glim::Osnova>(
                 platform, programFolder.isEmpty() ? data.programFolder() : programFolder);
-        if (QString error = osnova->startUp(); !error.isEmpty())
-            return error;
+        if (startFault = osnova->startUp(); !startFault.ok())
+            return glim::faultText(startFault);
         osnova->show();
         if (activate) {
             osnova->activateWindow();

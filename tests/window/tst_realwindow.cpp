@@ -109,7 +109,7 @@ void TestRealWindow::appearsWithItsColours()
     data.standard();
     RecordingPlatform platform;
     glim::Osnova window(platform, data.programFolder());
-    QVERIFY(window.startUp().isEmpty());
+    QVERIFY(window.startUp().ok());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(200);

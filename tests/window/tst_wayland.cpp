@@ -138,7 +138,7 @@ void TestWayland::initTestCase()
 void TestWayland::startsShowsAndPicks()
 {
     WaylandWindow w(QStringLiteral("True"));
-    QVERIFY(w.osnova->startUp().isEmpty());
+    QVERIFY(w.osnova->startUp().ok());
     w.osnova->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.osnova.get()));
     QCOMPARE(w.osnova->size(), QSize(727, 403));
@@ -163,7 +163,7 @@ void TestWayland::framelessOutline()
     QFETCH(QString, frameSetting);
     QFETCH(bool, rounded);
     WaylandWindow w(frameSetting);
-    QVERIFY(w.osnova->startUp().isEmpty());
+    QVERIFY(w.osnova->startUp().ok());
     w.osnova->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.osnova.get()));
     w.activate();
@@ -203,7 +203,7 @@ void TestWayland::framelessOutline()
 void TestWayland::alwaysOnTopIgnored()
 {
     WaylandWindow w(QStringLiteral("True"));
-    QVERIFY(w.osnova->startUp().isEmpty());
+    QVERIFY(w.osnova->startUp().ok());
     w.osnova->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.osnova.get()));
     const WId before = w.osnova->winId();

@@ -509,8 +509,10 @@ void checkPairing(const QStringList &nameRows, const QStringList &fileNames, QSt
         errors->append(QStringLiteral("pid: %1 record files, the index pairs exactly 256")
                                .arg(listing.size()));
     glim::CatalogueIndex index;
-    if (const QString fault = index.build(nameRows, listing); !fault.isEmpty()) {
-        errors->append(QStringLiteral("pid: %1").arg(fault));
+    if (const glim::Fault fault = index.build(nameRows, listing); !fault.ok()) {
+        errors->append(QStringLiteral("pid: %1 record files, the index holds at most %2")
+                               .arg(fault.figures[0])
+                               .arg(fault.figures[1]));
         return;
     }
     for (int row = 0; row < nameRows.size(); ++row) {

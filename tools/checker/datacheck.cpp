@@ -1,4 +1,5 @@
 #include "datacheck.h"
+#include "faultwords.h"
 
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
@@ -96,7 +97,7 @@ public:
     {
         findings.append(file + QStringLiteral(": ") + what);
     }
-    void add(const QString &error) { findings.append(error); }
+    void add(const Fault &fault) { findings.append(describe(fault)); }
 
     // Reads `count` lines as the program does (count < 0: all); empty when there is a fault,
     // which is then a finding.
@@ -104,11 +105,11 @@ public:
     {
         const TextLines text = readTextLines(file, count);
         if (!text.ok()) {
-            add(text.error);
+            add(text.fault);
             return std::nullopt;
         }
         QFile raw;
-        if (openDataFile(raw, file).isEmpty()) {
+        if (openDataFile(raw, file).ok()) {
             if (const QString fault = encodingFault(raw.readAll()); !fault.isEmpty())
                 add(file, fault);
         }
@@ -118,10 +119,10 @@ public:
     // Loads a picture as the program does; with a frame, a larger picture is a finding too.
     void picture(const QString &file, QSize frame = {})
     {
-        QString error;
-        const QImage image = loadPicture(file, &error);
+        Fault fault;
+        const QImage image = loadPicture(file, &fault);
         if (image.isNull()) {
-            add(error);
+            add(fault);
             return;
         }
         if (frame.isValid() && (image.width() > frame.width() || image.height() > frame.height()))
@@ -136,8 +137,8 @@ public:
     void settings()
     {
         const QString file = path(datafile::kSettings);
-        if (const SettingsRead read = readSettings(file); !read.error.isEmpty())
-            add(read.error);
+        if (const SettingsRead read = readSettings(file); !read.fault.ok())
+            add(read.fault);
         // A save cut off part-way leaves its temporary file; the next start removes it.
         for (const QString &left : staleSaveTemporaries(file))
             add(left,
@@ -197,13 +198,15 @@ public:
             return;
         }
         CatalogueIndex index;
-        if (const QString fault = index.build(nameRows, listing); !fault.isEmpty())
-            add(folder, fault + QStringLiteral(": the program does not start"));
-        else if (listing.size() != listrow::kCount)
+        if (Fault fault = index.build(nameRows, listing); !fault.ok()) {
+            fault.file = folder;
+            findings.append(describe(fault) + QStringLiteral(": the program does not start"));
+        } else if (listing.size() != listrow::kCount) {
             add(folder,
                 QStringLiteral("%1 files; the list pairs its %2 rows with exactly %2")
                         .arg(listing.size())
                         .arg(listrow::kCount));
+        }
 
         QStringList files{fixed(datafile::kFirstSectionRecord),
                           fixed(datafile::kSecondSectionRecord)};
@@ -271,10 +274,10 @@ public:
         // The sound is optional: only one that is there and refused is a fault. One the program
         // would not open (a link out, a named pipe) leaves the sound button off.
         if (QFileInfo::exists(sound)) {
-            if (const QString fault = dataFileFault(sound); !fault.isEmpty())
-                add(fault + QStringLiteral("; the sound button stays off"));
+            if (const Fault fault = dataFileFault(sound); !fault.ok())
+                findings.append(describe(fault) + QStringLiteral("; the sound button stays off"));
             else if (const WavSound wav = readWavFile(sound); !wav.ok())
-                add(wav.error);
+                add(wav.fault);
         }
     }
 
