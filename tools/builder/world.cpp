@@ -651,11 +651,12 @@ QByteArray png(const QImage &image)
 } // namespace
 
 // How the limit was set, by looking at the pairs beside each other: the closest unrelated
-// pictures of the drawn set start at 0.094 (two hedgehogs of different make and colour, 066 and
-// 131), and the dozen closest pairs are all plainly different figures (a fish and a dragonfly at
-// 0.0995). A drawing repainted a third of the way round the colour wheel, the same figure in
-// other colours, measures 0.058 from its original; the recoloured look-alikes of the pictures the
-// drawings replaced measured 0.04 to 0.07.
+// pictures of the drawn set start at 0.095 (138, a white sky serpent, and 230, a pale fish under
+// ice: both mostly pale lines on white), and the dozen closest pairs are all plainly different
+// figures (two fish of other builds, 083 and 230, at 0.096). A drawing repainted a third of the
+// way round the colour wheel, the same figure in other colours, measures 0.058 from its
+// original; the recoloured look-alikes of the pictures the drawings replaced measured 0.04 to
+// 0.07.
 const double kLookalikeDistance = 0.08;
 
 QList<Lookalike> lookalikes(const QList<Creature> &creatures, const QList<QImage> &pictures,
