@@ -302,10 +302,12 @@ Osnova::StartFiles Osnova::readStartFiles(const DataDir &data, qreal screenRatio
     p.ball = load(datafile::kBallIcon);
     p.ornament = load(datafile::kOrnament);
     p.arrow = load(datafile::kArrowFace);
-    // The about page's logo is read here with the others, so that a fault in it stops the start
-    // as theirs does, but it is not kept: the page is seldom opened, and the logo is the largest
-    // picture not on show at start. It is read again when the page first shows it.
-    load(datafile::kAboutLogo);
+    // The about page's logo is checked here with the others, so that a fault its header and size
+    // show stops the start as theirs does, but it is not decoded: the page is seldom opened, and
+    // the logo is the largest picture not on show at start. The page decodes it when it first
+    // shows it, and reports there what only the decoding finds.
+    if (p.fault.ok())
+        p.fault = checkPictureForScreen(data.path(fixed(datafile::kAboutLogo)), screenRatio);
     if (!p.fault.ok())
         return p;
 

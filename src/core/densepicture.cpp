@@ -40,4 +40,14 @@ QImage loadPictureForScreen(const QString &path, qreal screenRatio, Fault *fault
     return loadPicture(path, fault);
 }
 
+Fault checkPictureForScreen(const QString &path, qreal screenRatio)
+{
+    if (screenRatio > 1.0) {
+        if (const QString sibling = doubleSizeSibling(path);
+            !sibling.isEmpty() && checkPicture(sibling).ok())
+            return {};
+    }
+    return checkPicture(path);
+}
+
 } // namespace glim

@@ -20,4 +20,8 @@ QString doubleSizeSibling(const QString &path);
 // is reported on stderr and the picture itself is loaded; `fault` is only about `path`.
 QImage loadPictureForScreen(const QString &path, qreal screenRatio, Fault *fault);
 
+// What loadPictureForScreen would decode, checked with checkPicture and not decoded: the
+// sibling when it is the one to load and passes, else `path`.
+Fault checkPictureForScreen(const QString &path, qreal screenRatio);
+
 } // namespace glim

@@ -405,7 +405,7 @@ private:
 
 } // namespace
 
-QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
+QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault, bool checkOnly)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     Cursor file(data, bytes.size());
@@ -457,6 +457,8 @@ QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
         *fault = metaFault(FaultKind::MetaNoEndRecord);
         return {};
     }
+    if (checkOnly)
+        return {};
 
     QImage image = newPicture(width, height);
     if (image.isNull()) {

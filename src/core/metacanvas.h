@@ -729,7 +729,9 @@ inline bool plainWmfHeader(const QByteArray &head, qint64 at)
 }
 
 // Each player draws a whole file of its kind; a null image and the fault in `fault` otherwise.
-QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault);
-QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault);
+// With `checkOnly` it stops before the drawing, once the header, every record's size and the
+// picture's size have been checked: a null image then, and `fault` set only when one failed.
+QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault, bool checkOnly = false);
+QImage renderEmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault, bool checkOnly = false);
 
 } // namespace glim::gdi

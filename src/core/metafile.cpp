@@ -38,4 +38,15 @@ QImage renderMetafile(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
     return image;
 }
 
+Fault checkMetafile(const QByteArray &bytes, qint64 maxPixels)
+{
+    Fault why;
+    switch (metafileKind(bytes)) {
+    case MetafileKind::Wmf: gdi::renderWmf(bytes, maxPixels, &why, true); break;
+    case MetafileKind::Emf: gdi::renderEmf(bytes, maxPixels, &why, true); break;
+    case MetafileKind::None: why = gdi::metaFault(FaultKind::NotAMetafile); break;
+    }
+    return why;
+}
+
 } // namespace glim

@@ -32,4 +32,8 @@ inline constexpr qint64 kMaxMetafileBytes = 16 * 1024 * 1024;
 // record that contradicts its own size gives a null image and the fault (of no file) in `fault`.
 QImage renderMetafile(const QByteArray &bytes, qint64 maxPixels, Fault *fault);
 
+// What renderMetafile checks before it draws: the header, every record's size and the picture's
+// size. Empty when it would go on to draw; else the fault, of no file.
+Fault checkMetafile(const QByteArray &bytes, qint64 maxPixels);
+
 } // namespace glim

@@ -310,6 +310,40 @@ QImage loadPicture(const QString &path, Fault *fault)
     return fail(why);
 }
 
+Fault checkPicture(const QString &path)
+{
+    QFile file;
+    if (Fault opened = openDataFile(file, path); !opened.ok())
+        return opened;
+    if (metafileKind(file.peek(64)) != MetafileKind::None) {
+        if (file.size() > kMaxMetafileBytes)
+            return Fault::of(FaultKind::MetafileTooLarge, path, kMaxMetafileBytes);
+        Fault why = checkMetafile(file.readAll(), kPicturePixelLimit);
+        if (!why.ok())
+            why.file = path;
+        return why;
+    }
+    const QByteArray format = announcedFormat(file.peek(8));
+    if (Fault cut = cutShort(format, file); !cut.ok()) {
+        cut.file = path;
+        return cut;
+    }
+    // The readers loadPicture would ask, in its order: the first that takes the file is asked
+    // the picture's size, which it reads from the header.
+    Fault why = Fault::of(FaultKind::UnsupportedFormat, path);
+    for (const QByteArray &attempt : {format, QByteArray()}) {
+        if (!file.seek(0))
+            return Fault::of(FaultKind::CannotReadAgain, path);
+        QImageReader reader(&file, attempt);
+        reader.setAutoDetectImageFormat(attempt.isEmpty());
+        reader.setDecideFormatFromContent(attempt.isEmpty());
+        if (reader.canRead())
+            return tooLarge(reader.size(), path, &why) ? why : Fault();
+        why = Fault::of(readerFault(reader), path);
+    }
+    return why;
+}
+
 QPoint cursorHotSpot(const QByteArray &fileStart)
 {
     // ICONDIR: reserved 0, type 2 (cursor), count >= 1; the first ICONDIRENTRY keeps the hot

@@ -23,6 +23,12 @@ inline constexpr qint64 kPicturePixelLimit = 4 * 1024 * 1024;
 // the file.
 QImage loadPicture(const QString &path, Fault *fault);
 
+// What loadPicture checks before it decodes, without decoding: that the file opens, its header
+// (for a metafile every record's size too), that its length is what the header promises, and
+// the picture's size within the pixel limit. Empty when loadPicture would go on to decode the
+// picture; a fault in the pixels themselves shows only when it is loaded.
+Fault checkPicture(const QString &path);
+
 // The one kind of PNG the builder writes, decoded with libdeflate alone: 8 bits a sample, RGB, not
 // interlaced, every row unfiltered, no chunks but IHDR, pHYs, IDAT and IEND, within the pixel
 // limit. The image is the one Qt's reader makes of the file, without libpng's row transforms

@@ -268,7 +268,7 @@ private:
 
 } // namespace
 
-QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
+QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault, bool checkOnly)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     Cursor file(data, bytes.size());
@@ -349,6 +349,8 @@ QImage renderWmf(const QByteArray &bytes, qint64 maxPixels, Fault *fault)
         *fault = why;
         return {};
     }
+    if (checkOnly)
+        return {};
     QImage image = newPicture(width, height);
     if (image.isNull()) {
         *fault = metaFault(FaultKind::MetaNoMemory);

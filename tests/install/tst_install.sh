@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The install tree as a desktop and a user meet it: installs the build into a temporary prefix,
-# then checks the layout, the desktop entry and the metadata with their validators, the icons'
+# then checks the layout, that no program has a run path, the desktop entry and the metadata with their validators, the icons'
 # sizes, the program started through bin/ (which must find the data beside the real
 # executable), its --help and --version without a display, glimcheck on the installed data,
 # that a run changes nothing under the prefix, and on a display the window's icon.
@@ -54,6 +54,15 @@ share/doc/glimarium/copyright text
 share/doc/glimarium-data/changelog.gz gzip
 share/doc/glimarium-data/copyright text
 LAYOUT
+# No run path, built or installed: an empty entry in one makes the loader search the current
+# folder for every library, and the programs link system libraries only.
+if command -v readelf >/dev/null; then
+    for program in "$build/bin/glimarium" "$build/bin/glimcheck" "$build/bin/libglimaudio.so" \
+                   "$prefix/libexec/glimarium/glimarium" "$prefix/libexec/glimarium/glimcheck" \
+                   "$prefix/libexec/glimarium/libglimaudio.so"; do
+        readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)' && fail "$program: has a run path"
+    done
+fi
 # The licence is in the copyright file; Debian wants no second copy.
 [[ ! -e $prefix/share/doc/glimarium/LICENSE ]] || fail "share/doc/glimarium/LICENSE: a second licence file"
 

@@ -149,10 +149,12 @@ void TestMalformed::brokenFile_data()
             << "data/l2.dat" << Fault::Truncated << glim::FaultKind::None << 1 << -1 << -1;
     QTest::newRow("truncated fixed metafile") << "data/glmlogo.dat" << Fault::Truncated
                                               << glim::FaultKind::MetaNoHeader << 0 << -1 << 0;
-    // The about page's logo is not on show at start, but a fault in it stops the start all the
-    // same.
+    // The about page's logo is not on show at start, and is not decoded there, but a fault its
+    // header or its length shows stops the start all the same.
     QTest::newRow("truncated about logo") << "data/logqvx.dat" << Fault::Truncated
                                           << glim::FaultKind::MetaNoHeader << 0 << -1 << 0;
+    QTest::newRow("about logo bitmap cut short")
+            << "data/logqvx.dat" << Fault::CutBitmap << glim::FaultKind::CutShortOf << 0 << -1 << 0;
     QTest::newRow("directory for the about logo")
             << "data/logqvx.dat" << Fault::Directory << glim::FaultKind::IsFolder << 0 << -1 << 0;
     QTest::newRow("empty settings")
