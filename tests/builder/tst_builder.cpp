@@ -145,6 +145,21 @@ double stepEnergy(const QImage &image, bool withinBlocks)
     return sum;
 }
 
+// How far apart two pictures of one size are: the mean difference of their pixels, in levels of
+// 255 over the three channels.
+double levelsApart(const QImage &one, const QImage &two)
+{
+    double sum = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+        const QRgb *q = reinterpret_cast<const QRgb *>(two.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x)
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                    + std::abs(qBlue(p[x]) - qBlue(q[x]));
+    }
+    return sum / (3.0 * one.width() * one.height());
+}
+
 // Why `two` is not `one` drawn afresh at twice the density; empty when it is. Without
 // `likeness` the check that it shows the same as `one` is left out.
 //
@@ -174,30 +189,14 @@ QString siblingFault(const QImage &one, const QImage &two, bool likeness = true)
     const QImage a = one.convertToFormat(QImage::Format_RGB32);
     const QImage b = two.convertToFormat(QImage::Format_RGB32);
     if (likeness) {
-        const QImage shrunk = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        double sum = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-            const QRgb *q = reinterpret_cast<const QRgb *>(shrunk.constScanLine(y));
-            for (int x = 0; x < a.width(); ++x)
-                sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                        + std::abs(qBlue(p[x]) - qBlue(q[x]));
-        }
-        const double apart = sum / (3.0 * a.width() * a.height());
+        const double apart =
+                levelsApart(a, b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         if (apart > 4.0)
             return QStringLiteral("another picture (%1 levels apart)").arg(apart, 0, 'f', 1);
     }
     const double own = stepEnergy(b, true) / std::max(1.0, stepEnergy(a, false));
-    const QImage smooth = a.scaled(b.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    double off = 0;
-    for (int y = 0; y < b.height(); ++y) {
-        const QRgb *p = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        const QRgb *q = reinterpret_cast<const QRgb *>(smooth.constScanLine(y));
-        for (int x = 0; x < b.width(); ++x)
-            off += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                    + std::abs(qBlue(p[x]) - qBlue(q[x]));
-    }
-    off /= 3.0 * b.width() * b.height();
+    const double off =
+            levelsApart(b, a.scaled(b.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (own < 0.1 || (own < 0.4 && off < 1.0))
         return QStringLiteral("an enlargement (own detail %1, %2 levels from a smooth "
                               "enlargement)")
