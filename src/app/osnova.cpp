@@ -238,10 +238,12 @@ Fault Osnova::startUp()
     // copy once Ok has written one. That copy is the user's, not the program's: one that cannot
     // be read is reported and the data folder's settings are used; the next Ok writes it anew.
     const SettingsPlace place = settingsPlace(m_data.path(fixed(datafile::kSettings)));
-    // What a save killed part-way left beside either copy goes now, not only at the next save.
-    removeStaleSaveTemporaries(place.dataFile);
+    // What a save killed part-way left beside either copy goes once the first frame is on
+    // screen, not only at the next save: the data folder may be crowded, and nothing the start
+    // reads depends on it.
+    m_settingsFiles = QStringList{place.dataFile};
     if (!place.userFile.isEmpty())
-        removeStaleSaveTemporaries(place.userFile);
+        m_settingsFiles.append(place.userFile);
     SettingsRead settings = readSettings(place.readPath());
     if (!settings.fault.ok() && place.readPath() != place.dataFile) {
         std::fprintf(stderr, "glimarium: %s; взяты настройки из %s\n",
@@ -272,14 +274,16 @@ Fault Osnova::startUp()
     return fault;
 }
 
-void Osnova::prepareMediaLookups()
+void Osnova::afterFirstFrame()
 {
     // The folders every pick looks in learn their names on another thread once the first frame
     // is on screen, so that a crowded folder costs neither the start nor the first picks a
     // listing. Nothing of a file is kept: a pick still opens its files when it is made.
     const QStringList folders{m_data.path(fixed(datafile::kPictureFolder)),
                               m_data.path(fixed(datafile::kSoundFolder))};
-    QThreadPool::globalInstance()->start([folders] {
+    QThreadPool::globalInstance()->start([folders, settings = m_settingsFiles] {
+        for (const QString &file : settings)
+            removeStaleSaveTemporaries(file);
         for (const QString &folder : folders)
             prepareLookups(folder);
     });
@@ -365,9 +369,9 @@ void Osnova::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // Queued, so that it runs after the frame being painted has been flushed to the screen.
-    if (!m_mediaLookupsPrepared) {
-        m_mediaLookupsPrepared = true;
-        QTimer::singleShot(0, this, &Osnova::prepareMediaLookups);
+    if (!m_afterFirstFrameAsked) {
+        m_afterFirstFrameAsked = true;
+        QTimer::singleShot(0, this, &Osnova::afterFirstFrame);
     }
 }
 

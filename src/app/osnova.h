@@ -94,7 +94,9 @@ private:
     };
     static StartFiles readStartFiles(const DataDir &data, qreal screenRatio);
     Fault loadFixedPictures(const StartFiles &files);
-    void prepareMediaLookups();
+    // The work that waits for the first frame: the folders every pick looks in learn their
+    // names, and what a killed save left beside the settings goes.
+    void afterFirstFrame();
     // The about page's logo, read when the page first shows it.
     void showAboutLogo();
     void BuildCatalogueIndex(const StartFiles &files, Fault *fault);
@@ -118,7 +120,8 @@ private:
     std::unique_ptr<PageView> m_help;
     std::unique_ptr<PageView> m_about;
     std::unique_ptr<WebLinks> m_links;
-    bool m_mediaLookupsPrepared = false; // asked for once, after the first frame
+    QStringList m_settingsFiles;         // the settings file and the user's copy, when there is one
+    bool m_afterFirstFrameAsked = false; // asked for once, after the first frame
 };
 
 } // namespace glim

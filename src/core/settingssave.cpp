@@ -14,6 +14,7 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -58,17 +59,39 @@ void syncFolder(const QString &folder)
 QStringList staleSaveTemporaries(const QString &path)
 {
     // Regular files of our own naming, a minute old: a save running now in another copy of the
-    // program is younger than that.
+    // program is younger than that. The folder is the data folder, which may hold thousands of
+    // other files: names are compared as they are listed, as plain text, and only a name of
+    // ours is looked at further (a wildcard filter would match every name through a regular
+    // expression, and bring the expression engine into memory at start for this alone).
     const QFileInfo target(path);
     const QString prefix = target.fileName() + QLatin1String(kSaveTemporaryMarker);
+    constexpr qsizetype kRandomPart = 6; // the characters QTemporaryFile puts for "XXXXXX"
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kStaleSaveSeconds);
-    const QFileInfoList found = target.absoluteDir().entryInfoList(
-            {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QString folder = target.absolutePath();
     QStringList stale;
-    for (const QFileInfo &file : found) {
-        if (file.lastModified().toUTC() < before)
+    const auto consider = [&](const QString &name) {
+        if (name.size() != prefix.size() + kRandomPart || !name.startsWith(prefix))
+            return;
+        const QFileInfo file(folder + QLatin1Char('/') + name);
+        if (file.isFile() && !file.isSymLink() && file.lastModified().toUTC() < before)
             stale.append(file.absoluteFilePath());
+    };
+#ifdef Q_OS_UNIX
+    // The encoded prefix is compared as bytes before a name is decoded at all.
+    const QByteArray encodedPrefix = QFile::encodeName(prefix);
+    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strncmp(entry->d_name, encodedPrefix.constData(), encodedPrefix.size()) == 0)
+                consider(QFile::decodeName(entry->d_name));
+        }
+        ::closedir(dir);
     }
+#else
+    const QStringList names =
+            QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
+    for (const QString &name : names)
+        consider(name);
+#endif
     return stale;
 }
 

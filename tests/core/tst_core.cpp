@@ -618,8 +618,27 @@ void TestCore::settingsSaveRemovesItsStaleTemporaries()
             f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                           QFileDevice::FileModificationTime);
     }
+    // Old things that are not a temporary file of ours: another length of the random part, a
+    // folder and a link of our naming.
+    const QString older = settings + kSaveTemporaryMarker + "Ab12Cde";
+    const QString shorter = settings + kSaveTemporaryMarker + "Ab12C";
+    const QString folder = settings + kSaveTemporaryMarker + "Dir123";
+    const QString link = settings + kSaveTemporaryMarker + "Lnk456";
+    for (const QString &file : {older, shorter}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.open(QIODevice::Append));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                      QFileDevice::FileModificationTime);
+    }
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::link(stale, link));
     // What the checker names and the start removes: ours, and old enough.
     QCOMPARE(staleSaveTemporaries(settings), QStringList{stale});
+    for (const QString &file : {older, shorter, link})
+        QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().rmdir(folder));
     QCOMPARE(saveSettings(settings, false, true).kind, FaultKind::None);
     QFile saved(settings);
     QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -299,7 +300,8 @@ void TestMalformed::startUpMessageIsRussian()
 void TestMalformed::startRemovesStaleSaveTemporaries()
 {
     // A save killed part-way leaves its temporary file; the next start takes away the one that
-    // is a minute old and leaves the one another copy may be writing now.
+    // is a minute old, once its first frame is on screen, and leaves the one another copy may be
+    // writing now.
     TestWindow w;
     w.data.standard();
     const QString stale = w.data.path("data/iniopt.dat.glimsave-Ab12Cd");
@@ -314,7 +316,8 @@ void TestMalformed::startRemovesStaleSaveTemporaries()
                           QFileDevice::FileModificationTime);
     }
     QCOMPARE(w.start(), QString());
-    QVERIFY(!QFile::exists(stale));
+    QTRY_VERIFY(!QFile::exists(stale));
+    QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QFile::exists(running));
 }
 
