@@ -180,13 +180,18 @@ void PageScroller::reset(int thumbHeight)
         const layout::Place &design = placeOf(label);
         int height = design.height;
         if (!label->linesReachBottom()) {
-            const QFontMetrics metrics(label->font(), label);
-            const int needed =
-                    metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), INT_MAX / 2),
-                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
-                                                 | Qt::TextExpandTabs,
-                                         label->text())
-                            .height();
+            // A text that ends above the label's bottom has just been measured to its end, as
+            // painting lays it out; only a text painting lays out whole is measured here.
+            int needed = label->measuredTextHeight();
+            if (needed < 0) {
+                const QFontMetrics metrics(label->font(), label);
+                needed = metrics.boundingRect(
+                                        QRect(0, 0, label->contentsRect().width(), INT_MAX / 2),
+                                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                                | Qt::TextExpandTabs,
+                                        label->text())
+                                 .height();
+            }
             height = qMin(height, (needed + 1) * layout::kTwipsPerPixel);
         }
         // What the box shows of the label: from the box's top, where the label starts a little

@@ -214,6 +214,20 @@ bool Label::linesReachBottom()
     return p->nextTop >= bottom;
 }
 
+int Label::measuredTextHeight() const
+{
+    const Paragraphs *p = m_paragraphs.get();
+    const QString shown = text();
+    if (!p || p->whole || p->text.constData() != shown.constData() || p->text.size() != shown.size()
+        || p->width != contentsRect().width() || p->next < p->text.size())
+        return -1;
+    // A line feed that ends the text starts a last, empty line, as the text laid out whole has.
+    if (!p->text.endsWith(QLatin1Char('\n')))
+        return p->nextTop;
+    const QFontMetricsF metrics(font(), this);
+    return p->nextTop + int(std::ceil(metrics.height() + metrics.leading()));
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     if (!paintsPlain()) {

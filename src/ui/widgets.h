@@ -38,6 +38,10 @@ public:
     // a text that is laid out whole (see the paragraph painting) and for an unwrapped label.
     bool linesReachBottom();
 
+    // The height of the whole text as painting places its lines, once linesReachBottom has
+    // measured every paragraph of it (the text ends above the bottom); -1 when it has not.
+    int measuredTextHeight() const;
+
 signals:
     void mousePressed(Qt::MouseButton button);
     void mouseMoved();

@@ -354,6 +354,19 @@ void TestPages::pageShowsWhatTheWholeLabelShowed()
     whole.setText(text);
     whole.lower();
 
+    // A text that ends above the label's bottom is as tall, measured by paragraph, as laid
+    // out whole: the scroll reach is taken from it.
+    if (!page->linesReachBottom() && page->measuredTextHeight() >= 0) {
+        const QRect area(0, 0, page->contentsRect().width(), 1 << 20);
+        QCOMPARE(page->measuredTextHeight(),
+                 page->fontMetrics()
+                         .boundingRect(area,
+                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap
+                                               | Qt::TextExpandTabs,
+                                       page->text())
+                         .height());
+    }
+
     const int visible = page->parentWidget()->height();
     auto *down = w.get<PictureBox>("pctUD2(1)");
     QTest::mousePress(down, Qt::LeftButton);
