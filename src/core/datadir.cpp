@@ -1,5 +1,7 @@
 #include "core/datadir.h"
 
+#include "core/caseblindnames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,37 +29,7 @@ bool lessIgnoringCase(const QString &a, const QString &b)
 
 namespace {
 
-// Of two entries equal ignoring case, the one that comes first in byte order wins.
-void keepFirst(QString &best, const QString &entry)
-{
-    if (best.isNull() || entry < best)
-        best = entry;
-}
-
 #ifdef Q_OS_UNIX
-
-// Folds one code point at a time, as QString::compare does when it ignores case, so that two
-// names fold to the same text exactly when that comparison finds them equal.
-QString foldedName(const QString &name)
-{
-    QString folded;
-    folded.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char32_t c = name.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
-            ++i;
-        }
-        const char32_t f = QChar::toCaseFolded(c);
-        if (QChar::requiresSurrogates(f)) {
-            folded += QChar(QChar::highSurrogate(f));
-            folded += QChar(QChar::lowSurrogate(f));
-        } else {
-            folded += QChar(char16_t(f));
-        }
-    }
-    return folded;
-}
 
 bool isAscii(const char *s)
 {
@@ -128,10 +100,10 @@ template <typename Visit> bool forEachEntry(const QByteArray &folder, Visit visi
     return true;
 }
 
-// The names of one folder by their folded form, kept while the folder keeps its stamp. A folder
-// is listed in one pass for its first case-blind lookup; a second lookup in the same unchanged
-// folder builds the map, and later ones only look at the folder's stamp. Only names are kept:
-// the files themselves are read again at every use.
+// The names of one folder, found by their folded form (CaseBlindNames), kept while the folder
+// keeps its stamp. A folder is listed in one pass for its first case-blind lookup; a second
+// lookup in the same unchanged folder learns its names, and later ones only look at the folder's
+// stamp. Only names are kept: the files themselves are read again at every use.
 class FolderNames
 {
 public:
@@ -144,24 +116,24 @@ public:
         QMutexLocker lock(&m_mutex);
         Folder &known = folderEntry(folder);
         if (!(known.stamp == stamp)) {
-            known = Folder{stamp, 0, {}};
+            known = Folder{stamp, 0, {}, false};
         } else if (known.mapped) {
-            return known.byFolded.value(foldedName(name));
+            return known.names.find(name);
         }
         const bool keep = settledNow(stamp);
         if (keep && ++known.lookups >= 2) {
-            if (!mapFolder(encoded, &known.byFolded))
-                return {};
+            if (!mapFolder(encoded, &known.names))
+                return searchFolder(encoded, name);
             known.mapped = true;
-            return known.byFolded.value(foldedName(name));
+            return known.names.find(name);
         }
         if (!keep)
             known.lookups = 0;
         return searchFolder(encoded, name);
     }
 
-    // Builds the map of a settled folder ahead of its first lookup. The folder is listed
-    // without the lock, so that a lookup elsewhere meanwhile does not wait for it; the map is
+    // Learns the names of a settled folder ahead of its first lookup. The folder is listed
+    // without the lock, so that a lookup elsewhere meanwhile does not wait for it; the names are
     // kept under the stamp taken before the listing, so a change during it is seen next time.
     void prepare(const QString &folder)
     {
@@ -177,14 +149,14 @@ public:
             if (known != m_folders.cend() && known->stamp == stamp && known->mapped)
                 return;
         }
-        QHash<QString, QString> byFolded;
-        if (!mapFolder(encoded, &byFolded))
+        CaseBlindNames names;
+        if (!mapFolder(encoded, &names))
             return;
         QMutexLocker lock(&m_mutex);
         Folder &known = folderEntry(folder);
         if (known.stamp == stamp && known.mapped)
             return;
-        known = Folder{stamp, 0, std::move(byFolded), true};
+        known = Folder{stamp, 0, std::move(names), true};
     }
 
 private:
@@ -200,7 +172,7 @@ private:
     struct Folder {
         FolderStamp stamp;
         int lookups = 0;
-        QHash<QString, QString> byFolded;
+        CaseBlindNames names;
         bool mapped = false;
     };
 
@@ -213,13 +185,19 @@ private:
         return m_folders[folder];
     }
 
-    static bool mapFolder(const QByteArray &folder, QHash<QString, QString> *byFolded)
+    // False, and nothing learnt, when the folder cannot be read or its names do not fit.
+    static bool mapFolder(const QByteArray &folder, CaseBlindNames *names)
     {
-        byFolded->clear();
-        return forEachEntry(folder, [&](const char *n) {
-            const QString entry = QFile::decodeName(n);
-            keepFirst((*byFolded)[foldedName(entry)], entry);
-        });
+        *names = {};
+        bool fits = true;
+        const bool read =
+                forEachEntry(folder, [&](const char *n) { fits = fits && names->add(n); });
+        if (!read || !fits) {
+            *names = {};
+            return false;
+        }
+        names->finish();
+        return true;
     }
 
     // One pass, no order: names that are plain ASCII on both sides are compared as bytes, the

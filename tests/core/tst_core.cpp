@@ -1,6 +1,7 @@
 // The GUI-free core: line splitting, Windows-1251, the data folder's paths, settings and lists,
 // the catalogue index, search matching, scroller arithmetic and pictures by content.
 
+#include "core/caseblindnames.h"
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
 #include "core/densepicture.h"
@@ -73,6 +74,8 @@ private slots:
     void caseVariantsResolveDeterministically();
     void caseFoldingAsComparison_data();
     void caseFoldingAsComparison();
+    void caseBlindLookupsAgreeWithAScan_data();
+    void caseBlindLookupsAgreeWithAScan();
     void lookupFollowsAChangingFolder_data();
     void lookupFollowsAChangingFolder();
     void mediaKeys_data();
@@ -414,6 +417,128 @@ void TestCore::caseFoldingAsComparison()
     settle(prepared.path("names"), 60);
     prepareLookups(prepared.path("names"));
     QCOMPARE(matchName(prepared.path("names"), lookup), found ? onDisk : QString());
+}
+
+namespace {
+
+// One folder's entries, as the file system encodes them, where names compete once folded: case
+// variants of one name, a Kelvin sign beside a K, letters outside the basic plane, characters
+// next to the ASCII letters.
+const QList<QByteArray> &competingEntries()
+{
+    static const QList<QByteArray> entries{
+            QByteArray("Sound.GLM"),
+            QByteArray("K5.glm"),
+            QByteArray("k5.Glm"),
+            QByteArray("K5.GLM"),
+            QStringLiteral("звук.GLM").toUtf8(),
+            QStringLiteral("Звук.glm").toUtf8(),
+            QStringLiteral("\u03A3\u0391\u03A3.dat").toUtf8(),
+            QStringLiteral("straße.dat").toUtf8(),
+            QStringLiteral("\u212A7.dat").toUtf8(),
+            QByteArray("K7.dat"),
+            QStringLiteral("\u212A9.dat").toUtf8(),
+            QStringLiteral("\u0130.dat").toUtf8(),
+            QStringLiteral("\U00010400.dat").toUtf8(),
+            QByteArray("@[x].dat"),
+            QByteArray("other.dat"),
+    };
+    return entries;
+}
+
+// A folder of empty files named by `entries`, settled so that its names are kept.
+QString folderOf(const fixture::DataFolder &data, const QList<QByteArray> &entries)
+{
+    const QString folder = data.path("names");
+    QDir().mkpath(folder);
+    for (const QByteArray &name : entries) {
+        const int handle = ::open((QFile::encodeName(folder) + '/' + name).constData(),
+                                  O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        if (handle >= 0)
+            ::close(handle);
+    }
+    settle(folder, 60);
+    return folder;
+}
+
+} // namespace
+
+void TestCore::caseBlindLookupsAgreeWithAScan_data()
+{
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("found"); // what a lookup in the folder answers
+    QTest::newRow("exact") << "Sound.GLM"
+                           << "Sound.GLM";
+    QTest::newRow("other case") << "sOUND.glm"
+                                << "Sound.GLM";
+    QTest::newRow("three variants: the first in byte order") << "k5.glm"
+                                                             << "K5.GLM";
+    QTest::newRow("an exact variant is itself") << "k5.Glm"
+                                                << "k5.Glm";
+    QTest::newRow("Cyrillic variants") << "ЗВУК.GLM"
+                                       << "Звук.glm";
+    QTest::newRow("final sigma") << "\u03C3\u03B1\u03C2.DAT"
+                                 << "\u03A3\u0391\u03A3.dat";
+    QTest::newRow("sharp s is not SS") << "STRASSE.DAT" << QString();
+    QTest::newRow("capital sharp s") << "STRA\u1E9EE.DAT"
+                                     << "straße.dat";
+    QTest::newRow("K before the Kelvin sign") << "k7.DAT"
+                                              << "K7.dat";
+    QTest::newRow("the Kelvin sign looked up") << "\u212A7.DAT"
+                                               << "K7.dat";
+    QTest::newRow("the Kelvin sign found by K") << "K9.dat"
+                                                << "\u212A9.dat";
+    QTest::newRow("dotted capital I is not i") << "i.dat" << QString();
+    QTest::newRow("dotted capital I") << "\u0130.DAT"
+                                      << "\u0130.dat";
+    QTest::newRow("outside the basic plane") << "\U00010428.DAT"
+                                             << "\U00010400.dat";
+    QTest::newRow("next to the letters, not letters") << "`{X}.dat" << QString();
+    QTest::newRow("missing") << "nothing.dat" << QString();
+    QTest::newRow("shorter") << "sound.gl" << QString();
+    QTest::newRow("longer") << "sound.glms" << QString();
+}
+
+// A case-blind lookup answers as a plain scan of the listing with the comparison that ignores
+// case, keeping the first match in byte order: on the first look at a folder, once its names are
+// learnt, when they were learnt ahead, and in the table of names alone, whose hashes are also
+// cut to a few bits or none so that names that are not equal share one.
+void TestCore::caseBlindLookupsAgreeWithAScan()
+{
+    QFETCH(QString, lookup);
+    QFETCH(QString, found);
+    const QList<QByteArray> &entries = competingEntries();
+    fixture::DataFolder data;
+    const QString folder = folderOf(data, entries);
+
+    QString scanned;
+    const QStringList listed = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                      | QDir::NoDotAndDotDot);
+    QCOMPARE(listed.size(), entries.size());
+    for (const QString &entry : listed) {
+        if (QString::compare(entry, lookup, Qt::CaseInsensitive) == 0
+            && (scanned.isNull() || entry < scanned))
+            scanned = entry;
+    }
+    const bool exact = QFileInfo::exists(folder + '/' + lookup);
+    QCOMPARE(exact ? lookup : scanned, found);
+
+    for (int look = 0; look < 3; ++look)
+        QCOMPARE(matchName(folder, lookup), found);
+    fixture::DataFolder prepared;
+    const QString preparedFolder = folderOf(prepared, entries);
+    prepareLookups(preparedFolder);
+    QCOMPARE(matchName(preparedFolder, lookup), found);
+
+    for (const int hashBits : {32, 2, 0}) {
+        for (const bool reversed : {false, true}) {
+            CaseBlindNames names(hashBits);
+            for (qsizetype i = 0; i < entries.size(); ++i)
+                QVERIFY(names.add(entries.at(reversed ? entries.size() - 1 - i : i).constData()));
+            names.finish();
+            QCOMPARE(names.find(lookup), scanned);
+        }
+    }
 }
 
 void TestCore::lookupFollowsAChangingFolder_data()
