@@ -116,7 +116,16 @@ void Label::setText(const QString &text)
     if (text == QLabel::text())
         return; // as QLabel: no repaint, and the paragraphs measured so far still hold
     m_paragraphs.reset();
+    // QLabel gives a label that takes the focus a text document as its text is set, made in the
+    // application's font, whose face it loads then (some milliseconds, at the first opening of
+    // a page). A Label draws its own text and never uses that document: the text is set as on
+    // a label that takes no focus.
+    const Qt::FocusPolicy policy = focusPolicy();
+    if (policy != Qt::NoFocus)
+        setFocusPolicy(Qt::NoFocus);
     QLabel::setText(text);
+    if (policy != Qt::NoFocus)
+        setFocusPolicy(policy);
 }
 
 void Label::changeEvent(QEvent *event)
