@@ -228,12 +228,12 @@ void WindowBuilder::makeRows(layout::Panel panel)
 
 void WindowBuilder::buildAtStart()
 {
-    // A text box lays out its caption as it is made, before it gets its own font: in the
-    // application's font for one layout and in its parent's for the next. With the text boxes'
-    // own font in both places, that font is the one loaded, and the default face, which no
-    // control shows, is not loaded at all. Nothing on the window draws text in the window's
-    // font; the application's font is put back once every control has its own, for what takes
-    // it (tool tips, message boxes).
+    // A text box made at start lays out its caption as it is made, before it gets its own font:
+    // in the application's font for one layout and in its parent's for the next. With the text
+    // boxes' own font in both places, that font is the one loaded, and the default face, which
+    // no control shows, is not loaded at all; a text box made later takes the window's font.
+    // Nothing on the window draws text in the window's font; the application's font is put back
+    // once every control has its own, for what takes it (tool tips, message boxes).
     const QFont applicationFont = QApplication::font();
     const QFont textBoxFont = look::textBoxFont();
     QApplication::setFont(textBoxFont);
