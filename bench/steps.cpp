@@ -305,8 +305,9 @@ void search(Bench &b, int n)
 {
     glim::ListBox *list = b.list("GlimName");
     auto *cdFind = b.get("cdFind");
-    auto *txtFind = b.get<QLineEdit>("txtFind");
-    auto *pctFind = b.get("pctFind");
+    // The panel's controls are made as it first opens.
+    QLineEdit *txtFind = nullptr;
+    QWidget *pctFind = nullptr;
     std::vector<double> open, byName, byNumber;
     int missed = 0;
     std::mt19937 random(7);
@@ -320,6 +321,10 @@ void search(Bench &b, int n)
         // By name, typed in lower case: the search ignores letter case.
         const int row = creatures[random() % creatures.size()];
         open.push_back(b.step([&] { postClick(cdFind); }));
+        if (!txtFind) {
+            txtFind = b.get<QLineEdit>("txtFind");
+            pctFind = b.get("pctFind");
+        }
         b.untimed([&] { txtFind->setText(list->itemText(row).toLower()); });
         byName.push_back(b.step([&] { postReturn(txtFind); }));
         missed += list->currentIndex() != row;
@@ -380,11 +385,12 @@ void views(Bench &b, int n)
 void page(Bench &b, int n, int steps)
 {
     std::vector<double> open, scroll, close;
-    QWidget *down = b.get("pctUD2(1)");
     for (int i = 0; i < n; ++i) {
         open.push_back(b.step([&] { postClick(b.get("cdHelp")); }));
         if (i == 0) {
-            // A press and release of the down arrow makes "down" the direction of the ticks.
+            // A press and release of the down arrow makes "down" the direction of the ticks; the
+            // arrow is made with the page, as it first opens.
+            QWidget *down = b.get("pctUD2(1)");
             b.untimed([&] {
                 postMouse(down, QEvent::MouseButtonPress, Qt::LeftButton);
                 postMouse(down, QEvent::MouseButtonRelease, Qt::NoButton);

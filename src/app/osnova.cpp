@@ -87,22 +87,24 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
     m_startFiles = startInBackground(
             [data = m_data, ratio = devicePixelRatioF()] { return readStartFiles(data, ratio); });
 
-    buildControls(this, m_c);
+    m_builder = std::make_unique<WindowBuilder>(this, m_c);
+    m_builder->buildAtStart();
 
+    const PanelBuilder build = [this](layout::Panel panel) { buildPanel(panel); };
     m_lamp = std::make_unique<Lamp>(m_c, m_data);
     m_frame = std::make_unique<WindowFrame>(*this, m_c, m_platform);
     m_description = std::make_unique<DescriptionScroller>(
             m_c.pctUD, m_c.tmrUD, m_c.Opis, m_c.shSlider, m_platform, m_scrollDirection);
-    m_page = std::make_unique<PageScroller>(m_c.pctUD2, m_c.tmrUD2, m_c.lblInfod, m_c.shSlider2,
-                                            m_platform, m_scrollDirection);
-    m_entry =
-            std::make_unique<EntryView>(m_c, m_data, m_index, m_platform, *m_description, *m_lamp);
-    m_search = std::make_unique<SearchView>(m_c, m_data, *m_lamp);
-    m_options = std::make_unique<OptionsView>(m_c, m_data, m_platform, *m_frame);
-    m_badges = std::make_unique<BadgeViewer>(m_c, m_data, *m_lamp, m_platform);
-    m_balls = std::make_unique<BallViewer>(m_c, m_data, *m_lamp, m_platform);
-    m_help = std::make_unique<PageView>(m_c, m_data, *m_page, PageView::help(m_c));
-    m_about = std::make_unique<PageView>(m_c, m_data, *m_page, PageView::about(m_c));
+    m_entry = std::make_unique<EntryView>(m_c, m_data, m_index, m_platform, *m_description, *m_lamp,
+                                          m_listOrder);
+    m_search = std::make_unique<SearchView>(m_c, build, m_data, *m_lamp, m_listOrder);
+    m_options =
+            std::make_unique<OptionsView>(m_c, build, m_data, m_platform, *m_frame, m_listOrder);
+    m_badges = std::make_unique<BadgeViewer>(m_c, m_data, *m_lamp, m_platform, build);
+    m_balls = std::make_unique<BallViewer>(m_c, m_data, *m_lamp, m_platform, build);
+    const auto page = [this]() -> PageScroller & { return pageScroller(); };
+    m_help = std::make_unique<PageView>(m_c, build, m_data, page, PageView::help(m_c));
+    m_about = std::make_unique<PageView>(m_c, build, m_data, page, PageView::about(m_c));
     m_links = std::make_unique<WebLinks>(m_c, m_platform);
     for (SideView *view :
          std::initializer_list<SideView *>{m_search.get(), m_badges.get(), m_balls.get(),
@@ -113,6 +115,81 @@ Osnova::Osnova(Platform &platform, const QString &programFolder, QWidget *parent
 }
 
 Osnova::~Osnova() = default;
+
+PageScroller &Osnova::pageScroller()
+{
+    Q_ASSERT_X(m_page, "Osnova::pageScroller", "the page is not made yet");
+    return *m_page;
+}
+
+void Osnova::buildAllPanels()
+{
+    for (int panel = 0; panel < layout::kPanelCount; ++panel)
+        buildPanel(layout::Panel(panel));
+}
+
+void Osnova::buildPanel(layout::Panel panel)
+{
+    if (m_builder->build(panel))
+        wirePanel(panel);
+}
+
+void Osnova::wirePanel(layout::Panel panel)
+{
+    using layout::Panel;
+    switch (panel) {
+    case Panel::AtStart:
+    case Panel::CaptionBar: break;
+    case Panel::Search:
+        connect(m_c.chFindNam, &QRadioButton::clicked, this, [this] { m_search->onChFindNam(); });
+        connect(m_c.chFindNum, &QRadioButton::clicked, this, [this] { m_search->onChFindNum(); });
+        connect(m_c.txtFind, &QLineEdit::returnPressed, this,
+                [this] { m_search->onTxtFindEnter(); });
+        connect(m_c.lblFind, &Label::mousePressed, this, [this] { m_search->onLblFindDown(); });
+        connect(m_c.lblFind, &Label::mouseMoved, this, [this] { m_search->onLblFindMove(); });
+        connect(m_c.lblFind, &Label::mouseReleased, this, [this] { m_search->onLblFindUp(); });
+        connect(m_c.pctFind, &PictureBox::mouseMoved, this, [this] { m_search->onPctFindMove(); });
+        break;
+    case Panel::Options:
+        // The check boxes' clicks and the panel's own moves need the pointer's position.
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{m_c.chWindow1, m_c.chUpest1, m_c.pctOptions})
+            w->installEventFilter(this);
+        for (Label *l : {m_c.cdOk, m_c.cdCancel}) {
+            connect(l, &Label::mousePressed, this, [this, l] { m_options->onLabelDown(l); });
+            connect(l, &Label::mouseMoved, this, [this, l] { m_options->onLabelMove(l); });
+            connect(l, &Label::mouseReleased, this, [this, l] { m_options->onLabelUp(l); });
+        }
+        // The picture check boxes by Space and Return, through their click.
+        connect(m_c.chWindow1, &PictureBox::activated, this, [this] { m_options->onChWindow1(); });
+        connect(m_c.chUpest1, &PictureBox::activated, this, [this] { m_options->onChUpest1(); });
+        m_frame->showSettings();
+        m_options->panelBuilt();
+        break;
+    case Panel::Badges:
+        connect(m_c.Badges, &ListBox::selectionHandling, this,
+                [this](int row) { m_badges->onSelection(row); });
+        m_badges->panelBuilt();
+        break;
+    case Panel::Balls:
+        connect(m_c.Balls, &ListBox::selectionHandling, this,
+                [this](int row) { m_balls->onSelection(row); });
+        m_balls->panelBuilt();
+        break;
+    case Panel::Page:
+        m_page = std::make_unique<PageScroller>(m_c.pctUD2, m_c.tmrUD2, m_c.lblInfod, m_c.shSlider2,
+                                                m_platform, m_scrollDirection);
+        for (int i = 0; i < 2; ++i) {
+            connect(m_c.pctUD2[i], &PictureBox::mousePressed, this,
+                    [this, i] { m_page->press(i); });
+            connect(m_c.pctUD2[i], &PictureBox::mouseReleased, this,
+                    [this, i] { m_page->release(i); });
+            m_c.pctUD2[i]->setPicture(m_arrow); // none yet when made before the start's reading
+        }
+        m_page->attachKeys(m_c.lblInfod, {m_c.lblInfod, m_c.pct10, m_c.pctUD2[0], m_c.pctUD2[1]});
+        break;
+    }
+}
 
 void Osnova::keepWindowPlace(const QString &file)
 {
@@ -131,31 +208,13 @@ void Osnova::wire()
                 [this, i] { m_description->press(i); });
         connect(m_c.pctUD[i], &PictureBox::mouseReleased, this,
                 [this, i] { m_description->release(i); });
-        connect(m_c.pctUD2[i], &PictureBox::mousePressed, this, [this, i] { m_page->press(i); });
-        connect(m_c.pctUD2[i], &PictureBox::mouseReleased, this, [this, i] { m_page->release(i); });
     }
 
     connect(m_c.cdFind, &QPushButton::clicked, this, [this] { m_search->onCdFind(); });
-    connect(m_c.chFindNam, &QRadioButton::clicked, this, [this] { m_search->onChFindNam(); });
-    connect(m_c.chFindNum, &QRadioButton::clicked, this, [this] { m_search->onChFindNum(); });
-    connect(m_c.txtFind, &QLineEdit::returnPressed, this, [this] { m_search->onTxtFindEnter(); });
-    connect(m_c.lblFind, &Label::mousePressed, this, [this] { m_search->onLblFindDown(); });
-    connect(m_c.lblFind, &Label::mouseMoved, this, [this] { m_search->onLblFindMove(); });
-    connect(m_c.lblFind, &Label::mouseReleased, this, [this] { m_search->onLblFindUp(); });
-    connect(m_c.pctFind, &PictureBox::mouseMoved, this, [this] { m_search->onPctFindMove(); });
 
     connect(m_c.cdExit, &QPushButton::clicked, this, [this] { m_frame->onCdExit(); });
 
     connect(m_c.cdOptions, &QPushButton::clicked, this, [this] { m_options->onCdOptions(); });
-    // The check boxes' clicks and the panel's own moves need the pointer's position.
-    for (QWidget *w : {static_cast<QWidget *>(m_c.chWindow1), static_cast<QWidget *>(m_c.chUpest1),
-                       static_cast<QWidget *>(m_c.pctOptions)})
-        w->installEventFilter(this);
-    for (Label *l : {m_c.cdOk, m_c.cdCancel}) {
-        connect(l, &Label::mousePressed, this, [this, l] { m_options->onLabelDown(l); });
-        connect(l, &Label::mouseMoved, this, [this, l] { m_options->onLabelMove(l); });
-        connect(l, &Label::mouseReleased, this, [this, l] { m_options->onLabelUp(l); });
-    }
 
     // A viewer that closes brings the intro text back; it is shown from its top, not where the
     // last description was scrolled to, where a short text would be out of sight.
@@ -166,12 +225,8 @@ void Osnova::wire()
     };
     connect(m_c.cdBadge, &QPushButton::clicked, this,
             [this, viewerButton] { viewerButton(*m_badges); });
-    connect(m_c.Badges, &ListBox::selectionHandling, this,
-            [this](int row) { m_badges->onSelection(row); });
     connect(m_c.cdBall, &QPushButton::clicked, this,
             [this, viewerButton] { viewerButton(*m_balls); });
-    connect(m_c.Balls, &ListBox::selectionHandling, this,
-            [this](int row) { m_balls->onSelection(row); });
 
     connect(m_c.cdHelp, &QPushButton::clicked, this, [this] { m_help->onButton(); });
     connect(m_c.cdAbout, &QPushButton::clicked, this, [this] { m_about->onButton(); });
@@ -214,16 +269,11 @@ void Osnova::wireKeys()
             QGuiApplication::clipboard()->setText(text);
     });
 
-    // The picture check boxes by Space and Return, through their click.
-    connect(m_c.chWindow1, &PictureBox::activated, this, [this] { m_options->onChWindow1(); });
-    connect(m_c.chUpest1, &PictureBox::activated, this, [this] { m_options->onChUpest1(); });
-
     // A screen reader gives a link's address along with the host name it shows.
     for (Label *link : m_c.lblURL)
         link->setAccessibleDescription(WebLinks::linkAddress(link->text()).toString());
 
     m_description->attachKeys(m_c.pct7, {m_c.pct7, m_c.Opis, m_c.pctUD[0], m_c.pctUD[1]});
-    m_page->attachKeys(m_c.lblInfod, {m_c.lblInfod, m_c.pct10, m_c.pctUD2[0], m_c.pctUD2[1]});
 }
 
 QString Osnova::startUpFailureText(const Fault &fault)
@@ -340,8 +390,11 @@ Fault Osnova::loadFixedPictures(const StartFiles &p)
     m_c.pct9->setPicture(p.ball);
     m_c.pct11[0]->setPicture(p.ornament);
     m_c.pct11[1]->setPicture(p.ornament);
-    for (PictureBox *b : {m_c.pctUD[0], m_c.pctUD[1], m_c.pctUD2[0], m_c.pctUD2[1]})
-        b->setPicture(p.arrow);
+    m_arrow = p.arrow;
+    for (PictureBox *b : {m_c.pctUD[0], m_c.pctUD[1], m_c.pctUD2[0], m_c.pctUD2[1]}) {
+        if (b) // the page's arrows once the page is made
+            b->setPicture(p.arrow);
+    }
     m_c.pctlogo->installEventFilter(this);
 
     const QCursor cursor(QPixmap::fromImage(p.cursor), p.cursorHotSpot.x(), p.cursorHotSpot.y());

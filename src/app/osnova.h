@@ -7,11 +7,15 @@
 //   WindowFrame (frame/)    FrameSetting, AlwaysOnTop, WindowFramed and the boxes showing the
 //                           last two; frame states, drag, exit
 //   EntryView (catalogue/)  EntryRecordPath, SoundPath; the record, picture and cry of a pick
+//   OptionsView (options/)  ListOrder, which the entry and search views read
 //   Osnova                  ScrollDirection (both scrollers), the lamp, the catalogue index
 //
 // Views: the entry view, the two scrollers and the search (catalogue/), the badge and ball
 // viewers (viewers/), the settings panel (options/), the help and about pages and the web links
 // (pages/). The side views share one mechanism (ui/sideview.h).
+//
+// The controls of the first frame are made at start; each panel hidden at start is made by the
+// view that opens it, in its opening step (ui/buildcontrols.h), and wired here as it is made.
 //
 //   user event -> Osnova wiring -> view -> core (data folder, text, pictures) + controls
 //                                       -> Platform (dialog, sound, frame, browser)
@@ -26,6 +30,7 @@
 #include "core/catalogueindex.h"
 #include "core/datadir.h"
 #include "ui/controls.h"
+#include "ui/listorder.h"
 #include "ui/sideview.h"
 
 #include <QImage>
@@ -46,6 +51,7 @@ class SearchView;
 class ListViewer;
 class PageView;
 class WebLinks;
+class WindowBuilder;
 
 class Osnova : public QWidget
 {
@@ -67,7 +73,11 @@ public:
     const EntryView &entryView() const { return *m_entry; }
     const WindowFrame &windowFrame() const { return *m_frame; }
     DescriptionScroller &descriptionScroller() { return *m_description; }
-    PageScroller &pageScroller() { return *m_page; }
+    // Made with the text page, when help or about first opens.
+    PageScroller &pageScroller();
+    // Makes every panel that is made at its first opening now, as a start that made them all
+    // at once would: the window as it is once every panel has been opened.
+    void buildAllPanels();
 
 protected:
     bool event(QEvent *event) override;
@@ -81,6 +91,9 @@ protected:
 private:
     void wire();
     void wireKeys();
+    // Makes a panel made at its first opening, and wires it, unless it is made.
+    void buildPanel(layout::Panel panel);
+    void wirePanel(layout::Panel panel);
     // What the start reads from the data folder while the controls are built.
     struct StartFiles {
         QImage lamp, decoration, titleLogo, largeLogo, ball, ornament, arrow;
@@ -105,7 +118,10 @@ private:
     DataDir m_data;
     std::future<StartFiles> m_startFiles;
     Controls m_c;
+    std::unique_ptr<WindowBuilder> m_builder;
+    QImage m_arrow; // the scroller arrows' picture, which the page's arrows get when made
     CatalogueIndex m_index;
+    ListOrder m_listOrder;
     ScrollDirection m_scrollDirection;
     SideViews m_sideViews;
     std::unique_ptr<Lamp> m_lamp;

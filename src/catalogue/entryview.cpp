@@ -13,12 +13,12 @@
 #include "ui/controls.h"
 #include "ui/drawing.h"
 #include "ui/lamp.h"
+#include "ui/listorder.h"
 #include "ui/widgets.h"
 
 #include <QFileInfo>
-
 #include <QPushButton>
-#include <QRadioButton>
+
 #include <cstdio>
 
 namespace glim {
@@ -33,9 +33,10 @@ QString fixed(const char *text)
 } // namespace
 
 EntryView::EntryView(Controls &controls, const DataDir &data, const CatalogueIndex &index,
-                     Platform &platform, DescriptionScroller &scroller, Lamp &lamp)
+                     Platform &platform, DescriptionScroller &scroller, Lamp &lamp,
+                     const ListOrder &order)
     : m_c(controls), m_data(data), m_index(index), m_platform(platform), m_scroller(scroller),
-      m_lamp(lamp)
+      m_lamp(lamp), m_order(order)
 { }
 
 void EntryView::onSelection(int row)
@@ -65,8 +66,7 @@ Fault EntryView::show(int row)
         // The selection as it is now, after any move; of equal names the last slot wins.
         const int current = m_c.GlimName->currentIndex();
         bool ok = false;
-        const QString name =
-                rowName(m_c.GlimName->itemText(current), m_c.SortNum->isChecked(), &ok);
+        const QString name = rowName(m_c.GlimName->itemText(current), m_order.byNumber, &ok);
         if (!ok)
             return Fault::of(FaultKind::RowTooShort, QString(), current);
         bool found = false;
@@ -76,7 +76,7 @@ Fault EntryView::show(int row)
         // In number order a creature row's name comes from the other list: one the index lacks
         // would show the previous creature's record under this row, so it is a failure instead.
         // A section row reached from a separator shows its own record again, as designed.
-        else if (m_c.SortNum->isChecked() && current != listrow::kFirstSection
+        else if (m_order.byNumber && current != listrow::kFirstSection
                  && current != listrow::kSecondSection)
             notInIndex = Fault::with(FaultKind::NotInIndex, QString(), name, current);
     }

@@ -16,13 +16,15 @@ class CatalogueIndex;
 class DataDir;
 class DescriptionScroller;
 class Lamp;
+struct ListOrder;
 class Platform;
 
 class EntryView
 {
 public:
     EntryView(Controls &controls, const DataDir &data, const CatalogueIndex &index,
-              Platform &platform, DescriptionScroller &scroller, Lamp &lamp);
+              Platform &platform, DescriptionScroller &scroller, Lamp &lamp,
+              const ListOrder &order);
 
     // Selection handling of GlimName.
     void onSelection(int row);
@@ -41,6 +43,7 @@ private:
     Platform &m_platform;
     DescriptionScroller &m_scroller;
     Lamp &m_lamp;
+    const ListOrder &m_order;
     QString m_entryRecordPath;
     QString m_soundPath;
 };

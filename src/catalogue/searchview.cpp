@@ -9,6 +9,8 @@
 #include "core/textfile.h"
 #include "ui/controls.h"
 #include "ui/lamp.h"
+#include "ui/layout.h"
+#include "ui/listorder.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 
@@ -27,8 +29,9 @@ const QString kClosedCaption = QStringLiteral("Поиск");
 
 } // namespace
 
-SearchView::SearchView(Controls &controls, const DataDir &data, Lamp &lamp)
-    : SideView(controls), m_data(data), m_lamp(lamp)
+SearchView::SearchView(Controls &controls, PanelBuilder build, const DataDir &data, Lamp &lamp,
+                       const ListOrder &order)
+    : SideView(controls, std::move(build)), m_data(data), m_lamp(lamp), m_order(order)
 { }
 
 bool SearchView::isOpen() const
@@ -39,6 +42,7 @@ bool SearchView::isOpen() const
 void SearchView::onCdFind()
 {
     if (m_c.cdFind->text() == kClosedCaption) {
+        buildPanel(layout::Panel::Search);
         m_c.cdFind->setText(backCaption());
         showCaptionBar(QStringLiteral("Поиск глимлинга"));
         m_c.pct6->show();
@@ -133,7 +137,7 @@ void SearchView::FindByName()
     rows.reserve(m_c.GlimName->count());
     for (int r = 0; r < m_c.GlimName->count(); ++r)
         rows.append(m_c.GlimName->itemText(r));
-    const int found = findRowByName(rows, typed, m_c.SortNum->isChecked());
+    const int found = findRowByName(rows, typed, m_order.byNumber);
     if (found < 0) {
         m_c.off->setText(kNotFound);
         m_lamp.showPicture(datafile::kLampIdle);
@@ -156,7 +160,7 @@ void SearchView::FindByNumber()
         m_c.off->setText(kNotFound);
         return;
     }
-    if (m_c.SortName->isChecked()) {
+    if (!m_order.byNumber) {
         bool ok = false;
         const QString name = rowName(file.lines.at(line), true, &ok);
         int row = -1;

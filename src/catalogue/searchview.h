@@ -11,11 +11,13 @@ namespace glim {
 
 class DataDir;
 class Lamp;
+struct ListOrder;
 
 class SearchView final : public SideView
 {
 public:
-    SearchView(Controls &controls, const DataDir &data, Lamp &lamp);
+    SearchView(Controls &controls, PanelBuilder build, const DataDir &data, Lamp &lamp,
+               const ListOrder &order);
 
     void onCdFind();
     void onChFindNam();
@@ -39,6 +41,7 @@ private:
 
     const DataDir &m_data;
     Lamp &m_lamp;
+    const ListOrder &m_order;
 };
 
 } // namespace glim

@@ -108,7 +108,14 @@ void WindowFrame::startUp(bool framed, bool alwaysOnTop)
 
 void WindowFrame::showTicked(PictureBox *box, bool ticked)
 {
-    box->setPicture(ticked ? m_c.ch1->picture() : m_c.ch0->picture());
+    if (box) // null while the settings panel is not made
+        box->setPicture(ticked ? m_c.ch1->picture() : m_c.ch0->picture());
+}
+
+void WindowFrame::showSettings()
+{
+    showTicked(m_c.chWindow1, m_windowFramed);
+    showTicked(m_c.chUpest1, m_alwaysOnTop);
 }
 
 void WindowFrame::setWindowFramed(bool framed)

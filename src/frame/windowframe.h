@@ -36,11 +36,14 @@ public:
 
     // The two settings, owned here: the settings panel changes them, Ok makes the window follow
     // them and saves them. Each box of the panel shows its setting: setting one gives its box
-    // the ticked or the empty picture, and nothing else gives a box a picture.
+    // the ticked or the empty picture, and nothing else gives a box a picture. The panel is made
+    // when it first opens; until then the settings are kept here alone.
     bool windowFramed() const { return m_windowFramed; }
     bool alwaysOnTop() const { return m_alwaysOnTop; }
     void setWindowFramed(bool framed);
     void setAlwaysOnTop(bool on);
+    // The settings panel has just been made: each box shows its setting.
+    void showSettings();
     // The settings file's frame setting (FrameSetting), which the first activation applies.
     bool framedAtStart() const { return m_framedAtStart; }
 

@@ -8,6 +8,8 @@
 #include "frame/windowframe.h"
 #include "platform/platform.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
+#include "ui/listorder.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 
@@ -20,14 +22,22 @@
 
 namespace glim {
 
-OptionsView::OptionsView(Controls &controls, const DataDir &data, Platform &platform,
-                         WindowFrame &frame)
-    : SideView(controls), m_data(data), m_platform(platform), m_frame(frame)
+OptionsView::OptionsView(Controls &controls, PanelBuilder build, const DataDir &data,
+                         Platform &platform, WindowFrame &frame, ListOrder &order)
+    : SideView(controls, std::move(build)), m_data(data), m_platform(platform), m_frame(frame),
+      m_order(order)
 { }
+
+void OptionsView::panelBuilt()
+{
+    (m_order.byNumber ? m_c.SortNum : m_c.SortName)->setChecked(true);
+    QObject::connect(m_c.SortNum, &QRadioButton::toggled, m_c.SortNum,
+                     [this](bool checked) { m_order.byNumber = checked; });
+}
 
 bool OptionsView::isOpen() const
 {
-    return !m_c.pctOptions->isHidden();
+    return m_c.pctOptions && !m_c.pctOptions->isHidden();
 }
 
 void OptionsView::closeAsUser()
@@ -38,6 +48,7 @@ void OptionsView::closeAsUser()
 
 void OptionsView::onCdOptions()
 {
+    buildPanel(layout::Panel::Options);
     m_c.pct6->show();
     m_c.pctOptions->show();
     m_c.pctKont->hide();
@@ -45,7 +56,7 @@ void OptionsView::onCdOptions()
     lockButtons(nullptr);
     m_savedFramed = m_frame.windowFramed();
     m_savedOnTop = m_frame.alwaysOnTop();
-    m_savedSortByName = m_c.SortName->isChecked();
+    m_savedSortByName = !m_order.byNumber;
 }
 
 void OptionsView::onChWindow1()
@@ -125,8 +136,8 @@ void OptionsView::Ok()
         m_frame.MakeWindowFrameless();
     m_frame.SetTopmost(m_frame.alwaysOnTop());
 
-    const QString listText = QString::fromLatin1(
-            m_c.SortNum->isChecked() ? datafile::kNameListByNumber : datafile::kNameListByName);
+    const QString listText = QString::fromLatin1(m_order.byNumber ? datafile::kNameListByNumber
+                                                                  : datafile::kNameListByName);
     {
         const QSignalBlocker blocker(m_c.GlimName);
         m_c.GlimName->clear();

@@ -2,7 +2,8 @@
 // The settings panel: two picture check boxes (framed window, always on top) and the list order.
 // The boxes change the two settings at once (WindowFrame owns them and shows each in its box),
 // the window follows them only on Ok, which also refills the name list and saves the settings
-// file; Отмена puts back what the panel found.
+// file; Отмена puts back what the panel found. The list order is the window's ListOrder, which
+// the option buttons show and change once the panel is made.
 
 #include "core/fault.h"
 #include "ui/sideview.h"
@@ -14,13 +15,18 @@ namespace glim {
 
 class DataDir;
 class Label;
+struct ListOrder;
 class Platform;
 class WindowFrame;
 
 class OptionsView final : public SideView
 {
 public:
-    OptionsView(Controls &controls, const DataDir &data, Platform &platform, WindowFrame &frame);
+    OptionsView(Controls &controls, PanelBuilder build, const DataDir &data, Platform &platform,
+                WindowFrame &frame, ListOrder &order);
+
+    // The panel has just been made: its option buttons show the list order and change it.
+    void panelBuilt();
 
     void onCdOptions();
     void onChWindow1();
@@ -45,6 +51,7 @@ private:
     const DataDir &m_data;
     Platform &m_platform;
     WindowFrame &m_frame;
+    ListOrder &m_order;
     // What the panel found when it opened, which Отмена puts back.
     bool m_savedFramed = true;
     bool m_savedOnTop = false;

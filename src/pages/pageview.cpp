@@ -6,6 +6,7 @@
 #include "core/faulttext.h"
 #include "core/textfile.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/widgets.h"
 
 #include <QLineEdit>
@@ -25,9 +26,10 @@ constexpr qint64 kFirstPiece = 16 * 1024;
 
 } // namespace
 
-PageView::PageView(Controls &controls, const DataDir &data, PageScroller &scroller,
-                   PageDesign design)
-    : SideView(controls), m_data(data), m_scroller(scroller), m_design(std::move(design))
+PageView::PageView(Controls &controls, PanelBuilder build, const DataDir &data,
+                   std::function<PageScroller &()> scroller, PageDesign design)
+    : SideView(controls, std::move(build)), m_data(data), m_scroller(std::move(scroller)),
+      m_design(std::move(design))
 { }
 
 bool PageView::isOpen() const
@@ -66,6 +68,7 @@ void PageView::onButton()
 
 void PageView::open()
 {
+    buildPanel(layout::Panel::Page);
     m_c.lblInfod->setText(QString());
     m_design.button->setText(backCaption());
 
@@ -95,7 +98,7 @@ void PageView::open()
     }
     m_c.lblInfod->setText(text);
 
-    m_scroller.reset(m_design.thumbHeight);
+    m_scroller().reset(m_design.thumbHeight);
     m_design.logo->show();
     showCaptionBar(QStringLiteral("Вернитесь назад"));
     m_c.lblInfod->show();

@@ -2,11 +2,14 @@
 // A text page of the information area (help or about): its button opens it and closes it
 // again. The text is read from its file at every opening, each line followed by CR LF (a long
 // file only as far as its lines fill the page's label), and is scrolled by the page scroller;
-// the page's logo is on show while it is open.
+// the page's logo is on show while it is open. The page and its scroll strip, which both pages
+// share, are made when either first opens, and the page scroller with them.
 
 #include "ui/sideview.h"
 
 #include <QString>
+
+#include <functional>
 
 class QPushButton;
 
@@ -27,7 +30,9 @@ struct PageDesign {
 class PageView final : public SideView
 {
 public:
-    PageView(Controls &controls, const DataDir &data, PageScroller &scroller, PageDesign design);
+    // `scroller` gives the page scroller, which exists once the page is made.
+    PageView(Controls &controls, PanelBuilder build, const DataDir &data,
+             std::function<PageScroller &()> scroller, PageDesign design);
 
     // Button click: opens when the caption is the closed one, closes otherwise.
     void onButton();
@@ -43,7 +48,7 @@ private:
     void close();
 
     const DataDir &m_data;
-    PageScroller &m_scroller;
+    std::function<PageScroller &()> m_scroller;
     PageDesign m_design;
 };
 

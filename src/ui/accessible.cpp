@@ -1,6 +1,7 @@
 #include "ui/accessible.h"
 
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -293,88 +294,122 @@ void describe(QWidget *w, Described d)
 
 } // namespace
 
-void describeForAssistiveTools(Controls &c)
+namespace {
+
+void checkPicture(Controls &c, PictureBox *box, Label *caption)
 {
-    describe(c.Osnova, {Kind::Frame, {}, {}, {}, {}});
+    describe(box, {Kind::CheckPicture, {}, caption, c.ch1, {}});
+    // A tool that shows the state hears of each change: every change of the flag is a change of
+    // the picture.
+    QObject::connect(box, &PictureBox::pictureChanged, box, [box] {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(box, changed);
+        QAccessible::updateAccessibility(&event);
+    });
+}
 
-    for (Label *l : {c.cdOk, c.cdCancel, c.lblFind})
-        describe(l, {Kind::LabelButton, {}, {}, {}, {}});
-    for (Label *l : c.lblURL)
-        describe(l, {Kind::Link, {}, {}, {}, {}});
-    const auto checkPicture = [&c](PictureBox *box, Label *caption) {
-        describe(box, {Kind::CheckPicture, {}, caption, c.ch1, {}});
-        // A tool that shows the state hears of each change: every change of the flag is a
-        // change of the picture.
-        QObject::connect(box, &PictureBox::pictureChanged, box, [box] {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent event(box, changed);
-            QAccessible::updateAccessibility(&event);
-        });
-    };
-    checkPicture(c.chWindow1, c.Label6);
-    checkPicture(c.chUpest1, c.Label7);
-
-    // The value fields of the entry, badge and ball panels, each after its caption.
-    for (int i = 0; i <= 5; ++i)
-        describe(c.lblInfo1[i], {Kind::Value, {}, c.lblInfo[i], {}, {}});
-    const std::pair<Label *, int> fields[] = {
-            {c.lblBNameE, 7},   {c.lblBLider, 8},   {c.lblBPlace, 9}, {c.lblBGlim, 12},
-            {c.lblBaNameE, 14}, {c.lblBaCateg, 13}, {c.lblBaOpis, 11}};
+// The value fields of a panel, each after its caption.
+void describeValues(Controls &c, std::initializer_list<std::pair<Label *, int>> fields)
+{
     for (const auto &[value, caption] : fields)
         describe(value, {Kind::Value, {}, c.lblInfo[caption], {}, {}});
-    // The panels' titles: the creature, badge or ball shown.
-    for (Label *title : {c.lblInfo1[6], c.lblBName, c.lblBaName})
-        describe(title, {Kind::Value, {}, {}, {}, {}});
+}
 
-    // The two boxes that take the focus to be scrolled read out their text.
+void describePanel(PictureBox *panel, const char *name)
+{
+    describe(panel, {Kind::Panel, QString::fromUtf8(name), {}, {}, {}});
+}
+
+void describeAtStart(Controls &c)
+{
+    describe(c.Osnova, {Kind::Frame, {}, {}, {}, {}});
+    for (Label *l : c.lblURL)
+        describe(l, {Kind::Link, {}, {}, {}, {}});
+    for (int i = 0; i <= 5; ++i)
+        describe(c.lblInfo1[i], {Kind::Value, {}, c.lblInfo[i], {}, {}});
+    // The entry panel's title: the creature shown.
+    describe(c.lblInfo1[6], {Kind::Value, {}, {}, {}, {}});
+    // The box that takes the focus to be scrolled reads out its text.
     describe(c.pct7, {Kind::Text, {}, c.lblInfo[6], {}, [o = c.Opis] { return o->text(); }});
-    describe(c.lblInfod, {Kind::Text, QStringLiteral("Текст страницы"), {}, {}, [p = c.lblInfod] {
-                              return p->text();
-                          }});
-
-    describe(c.off, {Kind::Status, QStringLiteral("Строка состояния"), {}, {}, {}});
 
     // The picture frame says what it shows: the logo, or the title of the panel beside it.
     describe(c.imgGlim, {Kind::Picture, c.imgGlim->toolTip(), {}, {}, [&c] {
                              if (c.pct6->isVisible() || c.pctlogo->isVisible())
                                  return QStringLiteral("Логотип Glimarium");
-                             if (c.pctBadges->isVisible())
+                             if (c.pctBadges && c.pctBadges->isVisible())
                                  return c.lblBName->text();
-                             if (c.pctBall->isVisible())
+                             if (c.pctBall && c.pctBall->isVisible())
                                  return c.lblBaName->text();
                              return c.lblInfo1[6]->text();
                          }});
-    describe(c.imgBadge,
-             {Kind::Picture, QStringLiteral("Изображение значка"), {}, {}, [b = c.lblBName] {
-                  return b->text();
-              }});
     describe(c.pct2, {Kind::Picture, QStringLiteral("Индикатор"), {}, {}, [] {
                           return QStringLiteral("Загорается при каждом выборе");
                       }});
     describe(c.pct4, {Kind::Picture, QStringLiteral("Glimarium"), {}, {}, [] {
                           return QStringLiteral("Заголовок программы");
                       }});
-
-    const std::pair<PictureBox *, const char *> panels[] = {{c.pctKont, "Запись глимлинга"},
-                                                            {c.pctFind, "Поиск глимлинга"},
-                                                            {c.pctOptions, "Настройки глимариума"},
-                                                            {c.pctBadges, "Сведения о значке"},
-                                                            {c.pctBall, "Сведения о глимболе"}};
-    for (const auto &[panel, name] : panels)
-        describe(panel, {Kind::Panel, QString::fromUtf8(name), {}, {}, {}});
+    describePanel(c.pctKont, "Запись глимлинга");
 
     // Plain widgets that only lack a name.
     // Where the platform names a list by the row it shows (AT-SPI), its prompt labels it.
     c.GlimName->setAccessibleName(QStringLiteral("Имя глимлинга"));
     c.Label3->setBuddy(c.GlimName);
-    c.Badges->setAccessibleName(QStringLiteral("Значок"));
-    c.Balls->setAccessibleName(QStringLiteral("Глимбол"));
-    c.Label8->setBuddy(c.txtFind); // the search box is named by its prompt, which follows the kind
-    c.chFindNam->setAccessibleDescription(QStringLiteral("Искать по имени"));
-    c.chFindNum->setAccessibleDescription(QStringLiteral("Искать по номеру"));
-    c.SortName->setAccessibleDescription(QStringLiteral("Список по алфавиту"));
-    c.SortNum->setAccessibleDescription(QStringLiteral("Список по номеру"));
+}
+
+} // namespace
+
+void describeForAssistiveTools(Controls &c, layout::Panel panel)
+{
+    using layout::Panel;
+    switch (panel) {
+    case Panel::AtStart: describeAtStart(c); break;
+    case Panel::Search:
+        describe(c.lblFind, {Kind::LabelButton, {}, {}, {}, {}});
+        describePanel(c.pctFind, "Поиск глимлинга");
+        // The search box is named by its prompt, which follows the kind.
+        c.Label8->setBuddy(c.txtFind);
+        c.chFindNam->setAccessibleDescription(QStringLiteral("Искать по имени"));
+        c.chFindNum->setAccessibleDescription(QStringLiteral("Искать по номеру"));
+        break;
+    case Panel::Options:
+        for (Label *l : {c.cdOk, c.cdCancel})
+            describe(l, {Kind::LabelButton, {}, {}, {}, {}});
+        checkPicture(c, c.chWindow1, c.Label6);
+        checkPicture(c, c.chUpest1, c.Label7);
+        describePanel(c.pctOptions, "Настройки глимариума");
+        c.SortName->setAccessibleDescription(QStringLiteral("Список по алфавиту"));
+        c.SortNum->setAccessibleDescription(QStringLiteral("Список по номеру"));
+        break;
+    case Panel::Badges:
+        describeValues(c, {{c.lblBNameE, 7}, {c.lblBLider, 8}, {c.lblBPlace, 9}, {c.lblBGlim, 12}});
+        // The panel's title: the badge shown.
+        describe(c.lblBName, {Kind::Value, {}, {}, {}, {}});
+        describe(c.imgBadge,
+                 {Kind::Picture, QStringLiteral("Изображение значка"), {}, {}, [b = c.lblBName] {
+                      return b->text();
+                  }});
+        describePanel(c.pctBadges, "Сведения о значке");
+        c.Badges->setAccessibleName(QStringLiteral("Значок"));
+        break;
+    case Panel::Balls:
+        describeValues(c, {{c.lblBaNameE, 14}, {c.lblBaCateg, 13}, {c.lblBaOpis, 11}});
+        // The panel's title: the ball shown.
+        describe(c.lblBaName, {Kind::Value, {}, {}, {}, {}});
+        describePanel(c.pctBall, "Сведения о глимболе");
+        c.Balls->setAccessibleName(QStringLiteral("Глимбол"));
+        break;
+    case Panel::Page:
+        // The page takes the focus to be scrolled and reads out its text.
+        describe(c.lblInfod,
+                 {Kind::Text, QStringLiteral("Текст страницы"), {}, {}, [p = c.lblInfod] {
+                      return p->text();
+                  }});
+        break;
+    case Panel::CaptionBar:
+        describe(c.off, {Kind::Status, QStringLiteral("Строка состояния"), {}, {}, {}});
+        break;
+    }
 }
 
 } // namespace glim

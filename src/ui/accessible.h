@@ -9,8 +9,12 @@
 
 namespace glim {
 
+namespace layout {
+enum class Panel;
+}
 struct Controls;
 
-void describeForAssistiveTools(Controls &c);
+// Describes the controls of one panel (layout::Panel), once they are made.
+void describeForAssistiveTools(Controls &c, layout::Panel panel);
 
 } // namespace glim

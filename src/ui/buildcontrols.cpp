@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace glim {
 
@@ -80,7 +82,9 @@ QImage checkBoxPicture(bool ticked, qreal ratio)
     return image;
 }
 
-QWidget *create(const layout::Place &p, QWidget *container)
+// A text box made at start lays out its caption as it is made (see buildAtStart); one made
+// later is given its caption once it has its own font, for the same reason.
+QWidget *create(const layout::Place &p, QWidget *container, bool atStart)
 {
     using layout::Kind;
     const QString caption = QString::fromUtf8(p.caption);
@@ -94,7 +98,8 @@ QWidget *create(const layout::Place &p, QWidget *container)
     case Kind::Image: return new PictureBox(container);
     case Kind::Button: return new QPushButton(caption, container);
     case Kind::List: return new ListBox(container);
-    case Kind::TextBox: return new QLineEdit(caption, container);
+    case Kind::TextBox:
+        return atStart ? new QLineEdit(caption, container) : new QLineEdit(container);
     case Kind::Option: return new QRadioButton(caption, container);
     case Kind::Rect:
     case Kind::Bar: return new Shape(Shape::Kind::Rectangle, QColor(), container);
@@ -103,70 +108,156 @@ QWidget *create(const layout::Place &p, QWidget *container)
     Q_UNREACHABLE();
 }
 
+// The row's panel: its own mark, or its container's when it lies inside a panel made later. A
+// row inside such a panel that names another panel is a fault of the table, reported at once.
+std::vector<layout::Panel> panelsOfRows()
+{
+    using layout::Panel;
+    std::vector<Panel> panels;
+    QHash<QByteArray, Panel> byName;
+    byName.insert(QByteArray(), Panel::AtStart);
+    for (const layout::Place &p : layout::kPlaces) {
+        const Panel container = byName.value(QByteArray(p.container), Panel::AtStart);
+        Panel panel = p.panel;
+        if (container != Panel::AtStart) {
+            if (panel != Panel::AtStart && panel != container) {
+                std::fprintf(stderr, "glimarium: control %s lies in another panel than it names\n",
+                             p.name);
+                std::abort();
+            }
+            panel = container;
+        }
+        panels.push_back(panel);
+        byName.insert(QByteArray(p.name), panel);
+    }
+    return panels;
+}
+
+// The state the window was designed in beyond the table, panel by panel.
+void giveDesignState(QWidget *window, Controls &c, layout::Panel panel)
+{
+    using layout::Panel;
+    switch (panel) {
+    case Panel::AtStart: {
+        const auto timer = [window](const char *name, int ms) {
+            auto *t = new QTimer(window);
+            t->setObjectName(QString::fromLatin1(name));
+            t->setInterval(ms);
+            return t;
+        };
+        c.tmrUD = timer("tmrUD", 100);
+        c.tmrUD2 = timer("tmrUD2", 10);
+        c.tmr1 = timer("tmr1", 100);
+        c.cdSound->setEnabled(false);
+        c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
+        c.Label2->setFont(
+                look::designFont("MS Sans Serif", 6.75)); // small print fits its 65 pixels
+        break;
+    }
+    case Panel::Search:
+        c.chFindNam->setChecked(true);
+        c.txtFind->setFrame(false);
+        c.pctFind->setMouseTracking(true);
+        break;
+    case Panel::Options:
+        c.SortName->setChecked(true);
+        c.pctOptions->setMouseTracking(true);
+        c.ch0->setPicture(checkBoxPicture(false, window->devicePixelRatioF()));
+        c.ch1->setPicture(checkBoxPicture(true, window->devicePixelRatioF()));
+        break;
+    case Panel::CaptionBar:
+        c.off->setFrame(false);
+        // The status line only shows what the views write into it: typing into it did nothing,
+        // and a screen reader is told it is no box to type into.
+        c.off->setReadOnly(true);
+        break;
+    case Panel::Balls:
+    case Panel::Badges:
+    case Panel::Page: break;
+    }
+}
+
 } // namespace
 
-void buildControls(QWidget *window, Controls &c)
+WindowBuilder::WindowBuilder(QWidget *window, Controls &c)
+    : m_window(window), m_c(c), m_panelOf(panelsOfRows()), m_made(std::size(layout::kPlaces))
 {
-    // A text box lays out its caption as it is made, before it gets its own font: in the
-    // application's font for one layout and in its parent's for the next. With the text boxes'
-    // own font in both places, that font is the one loaded, and the default face, which no
-    // control shows, is not loaded at all. Nothing on the window draws text in the window's
-    // font; the application's font is put back once every control has its own, for what takes
-    // it (tool tips, message boxes).
+    c.Osnova = window;
+}
+
+void WindowBuilder::makeRows(layout::Panel panel)
+{
+    const bool atStart = panel == layout::Panel::AtStart;
+    QHash<QByteArray, QWidget *> byName;
+    byName.insert(QByteArray(), m_window);
+    for (std::size_t i = 0; i < m_made.size(); ++i) {
+        if (m_made[i])
+            byName.insert(QByteArray(layout::kPlaces[i].name), m_made[i]);
+    }
+    QList<QWidget *> hidden;
+    for (std::size_t i = 0; i < m_made.size(); ++i) {
+        if (m_panelOf[i] != panel)
+            continue;
+        const layout::Place &p = layout::kPlaces[i];
+        QWidget *container = byName.value(QByteArray(p.container));
+        Q_ASSERT_X(container, "WindowBuilder", p.name);
+        QWidget *w = create(p, container, atStart);
+        w->setObjectName(QString::fromLatin1(p.name));
+        w->setGeometry(layout::pixels(p.left, p.top, p.width, p.height));
+        look::style(w, p, container == m_window);
+        if (!atStart && p.kind == layout::Kind::TextBox)
+            static_cast<QLineEdit *>(w)->setText(QString::fromUtf8(p.caption));
+        if (p.bind)
+            p.bind(m_c, w);
+        if (p.shown == layout::Hidden)
+            hidden.append(w);
+        m_made[i] = w;
+        byName.insert(QByteArray(p.name), w);
+        // A control made now lies above every control its container has: it goes under the
+        // first of the table's later rows in the same container that is already made.
+        for (std::size_t j = i + 1; !atStart && j < m_made.size(); ++j) {
+            if (m_made[j] && m_made[j]->parentWidget() == container) {
+                w->stackUnder(m_made[j]);
+                break;
+            }
+        }
+    }
+    for (QWidget *w : std::as_const(hidden))
+        w->hide();
+}
+
+void WindowBuilder::buildAtStart()
+{
+    // A text box made at start lays out its caption as it is made, before it gets its own font:
+    // in the application's font for one layout and in its parent's for the next. With the text
+    // boxes' own font in both places, that font is the one loaded, and the default face, which
+    // no control shows, is not loaded at all; a text box made later takes the window's font.
+    // Nothing on the window draws text in the window's font; the application's font is put back
+    // once every control has its own, for what takes it (tool tips, message boxes).
     const QFont applicationFont = QApplication::font();
     const QFont textBoxFont = look::textBoxFont();
     QApplication::setFont(textBoxFont);
-    window->setFont(textBoxFont);
-
-    QHash<QByteArray, QWidget *> byName;
-    byName.insert(QByteArray(), window);
-    QList<QWidget *> hidden;
-    for (const layout::Place &p : layout::kPlaces) {
-        QWidget *container = byName.value(QByteArray(p.container));
-        Q_ASSERT_X(container, "buildControls", p.name);
-        QWidget *w = create(p, container);
-        w->setObjectName(QString::fromLatin1(p.name));
-        w->setGeometry(layout::pixels(p.left, p.top, p.width, p.height));
-        look::style(w, p, container == window);
-        if (p.bind)
-            p.bind(c, w);
-        if (p.shown == layout::Hidden)
-            hidden.append(w);
-        byName.insert(QByteArray(p.name), w);
-    }
+    m_window->setFont(textBoxFont);
+    makeRows(layout::Panel::AtStart);
     QApplication::setFont(applicationFont);
-    for (QWidget *w : std::as_const(hidden))
-        w->hide();
-    c.Osnova = window;
+    m_built.set(std::size_t(layout::Panel::AtStart));
+    giveDesignState(m_window, m_c, layout::Panel::AtStart);
+    setUpKeyboard(m_c, layout::Panel::AtStart);
+    describeForAssistiveTools(m_c, layout::Panel::AtStart);
+    arrangeFocusChain(m_c, m_made);
+}
 
-    const auto timer = [window](const char *name, int ms) {
-        auto *t = new QTimer(window);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(ms);
-        return t;
-    };
-    c.tmrUD = timer("tmrUD", 100);
-    c.tmrUD2 = timer("tmrUD2", 10);
-    c.tmr1 = timer("tmr1", 100);
-
-    // The rest of the state the window was designed in.
-    c.cdSound->setEnabled(false);
-    c.chFindNam->setChecked(true);
-    c.SortName->setChecked(true);
-    c.txtFind->setFrame(false);
-    c.off->setFrame(false);
-    // The status line only shows what the views write into it: typing into it did nothing, and
-    // a screen reader is told it is no box to type into.
-    c.off->setReadOnly(true);
-    c.imgGlim->setToolTip(QStringLiteral("Изображение глимлинга"));
-    c.Label2->setFont(look::designFont("MS Sans Serif", 6.75)); // small print fits its 65 pixels
-    c.pctFind->setMouseTracking(true);
-    c.pctOptions->setMouseTracking(true);
-    c.ch0->setPicture(checkBoxPicture(false, window->devicePixelRatioF()));
-    c.ch1->setPicture(checkBoxPicture(true, window->devicePixelRatioF()));
-
-    setUpKeyboard(c);
-    describeForAssistiveTools(c);
+bool WindowBuilder::build(layout::Panel panel)
+{
+    if (isBuilt(panel))
+        return false;
+    makeRows(panel);
+    m_built.set(std::size_t(panel));
+    giveDesignState(m_window, m_c, panel);
+    setUpKeyboard(m_c, panel);
+    describeForAssistiveTools(m_c, panel);
+    arrangeFocusChain(m_c, m_made);
+    return true;
 }
 
 } // namespace glim

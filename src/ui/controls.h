@@ -3,7 +3,9 @@
 // the controls' object names too). Prefixes: cd buttons (and the label-buttons cdOk, cdCancel),
 // lbl labels, pct picture boxes and images, ch check pictures and search options, sh scroll
 // thumbs, txt the text box, tmr timers; an index in brackets is a control array. The layout
-// table fills every field once; all controls live for the whole run.
+// table fills every field once; all controls live for the whole run. The fields of a panel made
+// at its first opening (see layout::Panel: search, viewers, settings, text page, caption bar)
+// are null until then.
 
 #include <array>
 

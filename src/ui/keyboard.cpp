@@ -2,6 +2,7 @@
 
 #include "core/listrows.h"
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -232,34 +233,71 @@ bool drawsFocusMark(const QWidget *focused)
     return !qobject_cast<const QPushButton *>(focused);
 }
 
-void setUpKeyboard(Controls &c)
+void setUpKeyboard(Controls &c, layout::Panel panel)
 {
     // Labels and pictures take the focus from Tab only: a click keeps the focus where it was,
     // as before, since the scroller arrows send their keystroke to the focused control.
-    for (QWidget *w : std::initializer_list<QWidget *>{c.lblFind, c.cdOk, c.cdCancel, c.chWindow1,
-                                                       c.chUpest1, c.pct7, c.lblInfod, c.lblURL[0],
-                                                       c.lblURL[1], c.lblURL[2]})
-        w->setFocusPolicy(Qt::TabFocus);
+    const auto tabOnly = [](std::initializer_list<QWidget *> controls) {
+        for (QWidget *w : controls)
+            w->setFocusPolicy(Qt::TabFocus);
+    };
+    using layout::Panel;
+    switch (panel) {
+    case Panel::AtStart: {
+        tabOnly({c.pct7, c.lblURL[0], c.lblURL[1], c.lblURL[2]});
+        auto *buttonKeys = new ButtonKeys(c.Osnova);
+        for (QPushButton *b : c.Osnova->findChildren<QPushButton *>())
+            b->installEventFilter(buttonKeys);
+        stepOverRows(c.GlimName, [](int row) {
+            return row == listrow::kFirstSeparator || row == listrow::kSecondSeparatorAbove
+                    || row == listrow::kSecondSeparatorBelow;
+        });
+        new FocusMark(c.Osnova);
+        break;
+    }
+    case Panel::Search: tabOnly({c.lblFind}); break;
+    case Panel::Options:
+        tabOnly({c.cdOk, c.cdCancel, c.chWindow1, c.chUpest1});
+        new SettingsKeys(c);
+        break;
+    case Panel::Page: tabOnly({c.lblInfod}); break;
+    case Panel::CaptionBar: new CoveredList(c.off, c.GlimName, c.Picture1); break;
+    case Panel::Balls:
+    case Panel::Badges: break;
+    }
+}
 
-    const QList<QWidget *> order = {c.GlimName,  c.Badges,    c.Balls,     c.off,       c.chFindNam,
-                                    c.chFindNum, c.txtFind,   c.lblFind,   c.chWindow1, c.chUpest1,
-                                    c.SortName,  c.SortNum,   c.cdOk,      c.cdCancel,  c.pct7,
-                                    c.lblInfod,  c.cd151,     c.cdSound,   c.cdBadge,   c.cdBall,
-                                    c.cdFind,    c.cdOptions, c.cdWWW,     c.cdAbout,   c.cdHelp,
-                                    c.cdExit,    c.lblURL[0], c.lblURL[1], c.lblURL[2]};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+void arrangeFocusChain(const Controls &c, const std::vector<QWidget *> &made)
+{
+    QList<QWidget *> tabOrder = {c.GlimName,  c.Badges,    c.Balls,     c.off,       c.chFindNam,
+                                 c.chFindNum, c.txtFind,   c.lblFind,   c.chWindow1, c.chUpest1,
+                                 c.SortName,  c.SortNum,   c.cdOk,      c.cdCancel,  c.pct7,
+                                 c.lblInfod,  c.cd151,     c.cdSound,   c.cdBadge,   c.cdBall,
+                                 c.cdFind,    c.cdOptions, c.cdWWW,     c.cdAbout,   c.cdHelp,
+                                 c.cdExit,    c.lblURL[0], c.lblURL[1], c.lblURL[2]};
+    tabOrder.removeAll(nullptr);
 
-    auto *buttonKeys = new ButtonKeys(c.Osnova);
-    for (QPushButton *b : c.Osnova->findChildren<QPushButton *>())
-        b->installEventFilter(buttonKeys);
-    new CoveredList(c.off, c.GlimName, c.Picture1);
-    stepOverRows(c.GlimName, [](int row) {
-        return row == listrow::kFirstSeparator || row == listrow::kSecondSeparatorAbove
-                || row == listrow::kSecondSeparatorBelow;
-    });
-    new SettingsKeys(c);
-    new FocusMark(c.Osnova);
+    QList<QWidget *> chain{c.Osnova};
+    for (QWidget *w : made) {
+        if (w == c.GlimName)
+            chain += tabOrder;
+        else if (w && !tabOrder.contains(w))
+            chain.append(w);
+    }
+    // The chain is laid link by link: a link holds only between controls that take the focus,
+    // so the others take it for as long as the chain is laid. What is not in the table (the
+    // focus mark) follows the table's controls, as it did when everything was made at once.
+    QList<QWidget *> untaken;
+    for (QWidget *w : std::as_const(chain)) {
+        if (w->focusPolicy() == Qt::NoFocus) {
+            untaken.append(w);
+            w->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (QWidget *w : std::as_const(untaken))
+        w->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace glim

@@ -5,19 +5,30 @@
 // control's own handling; nothing here changes what a control does.
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace glim {
 
+namespace layout {
+enum class Panel;
+}
 struct Controls;
 class ListBox;
 
-// Gives every control a mouse user can act on a place in the Tab order, in reading order: the
-// list under the picture, the controls of the panel shown, the description or page, the buttons
-// row by row, the links. Hidden controls drop out of the order by themselves; the name list
-// drops out while the caption bar covers it.
-void setUpKeyboard(Controls &c);
+// The keys of the controls of one panel (layout::Panel), once they are made: which take the
+// focus, Return on buttons, the settings panel's Return, the name list covered by the caption
+// bar; with the controls made at start, the focus mark.
+void setUpKeyboard(Controls &c, layout::Panel panel);
+
+// Puts the made controls (`made`: the layout table's rows, null where not made) in the window's
+// focus chain, whichever panels are made and in whichever order they were: every control that
+// takes the focus in the Tab order, in reading order (the list under the picture, the controls
+// of the panel shown, the description or page, the buttons row by row, the links), at the name
+// list's place in the table; every other control in the table's order. Hidden controls drop out
+// of the Tab order by themselves; the name list drops out while the caption bar covers it.
+void arrangeFocusChain(const Controls &c, const std::vector<QWidget *> &made);
 
 // Up, Down, Page Up and Page Down on the closed list step over the rows `passOver` names (rows
 // that only send the selection elsewhere) in the direction of travel, so that a key never lands

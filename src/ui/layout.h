@@ -1,9 +1,11 @@
 #pragma once
 // The window's content: every control with its kind, look, container, place, caption, the field
-// of `Controls` it fills and whether it is shown at start. Places are in twips (15 to a pixel),
+// of `Controls` it fills, whether it is shown at start and, for the panels hidden at start, which
+// panel it starts (made when that panel first opens). Places are in twips (15 to a pixel),
 // exactly as the window was designed, so each row can be checked against the design line by
 // line. Rows are created in order, so a later row lies above an earlier one in the same
-// container. Adding a control is one row here and its field in `Controls`.
+// container; a row made later, with its panel, is put where its place in the table puts it.
+// Adding a control is one row here and its field in `Controls`.
 
 #include "ui/controls.h"
 #include "ui/widgets.h"
@@ -36,6 +38,20 @@ enum class Look {
 };
 
 enum Shown { Visible, Hidden };
+
+// When a row's control is made. The window's first frame needs only the rows made at start; each
+// other panel is made the first time it opens, all of it at once. A row names its panel only at
+// the top of the panel: a row inside a container belongs to the container's panel.
+enum class Panel {
+    AtStart,
+    Search,     // the search panel
+    Balls,      // the ball viewer's panel and its list
+    Badges,     // the badge viewer's panel and its list
+    Options,    // the settings panel
+    Page,       // the help and about text with its scroll strip
+    CaptionBar, // the bar over the name list, made with the first side view that opens
+};
+inline constexpr int kPanelCount = int(Panel::CaptionBar) + 1;
 
 // Stores a created control in its field of `Controls`; a control whose kind does not make the
 // field's type is a fault of this table, reported at once.
@@ -72,6 +88,7 @@ struct Place {
     const char *caption;
     Bind bind = nullptr; // decorations without a field have none
     Shown shown = Visible;
+    Panel panel = Panel::AtStart; // the panel this row starts; see Panel
 };
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -167,7 +184,7 @@ inline constexpr Place kPlaces[] = {
          &bindAt<&Controls::pctUD, 1>},
 
         {"pctFind", "Picture1", K::Picture, L::Black, 0, 0, 4470, 1800, "",
-         &bind<&Controls::pctFind>, Hidden},
+         &bind<&Controls::pctFind>, Hidden, Panel::Search},
         {"Label1", "pctFind", K::Label, L::FieldTitle, 60, 30, 975, 210,
          "Поиск по:", &bind<&Controls::Label1>},
         {"chFindNam", "pctFind", K::Option, L::OptionText, 75, 255, 885, 210, "Имени",
@@ -184,7 +201,7 @@ inline constexpr Place kPlaces[] = {
          &bind<&Controls::lblFind>},
 
         {"pctBall", "Picture1", K::Picture, L::Black, 0, 0, 5145, 4290, "",
-         &bind<&Controls::pctBall>, Hidden},
+         &bind<&Controls::pctBall>, Hidden, Panel::Balls},
         {"lblBaName", "pctBall", K::Label, L::PanelTitle, 930, 15, 3450, 270, "BallArium",
          &bind<&Controls::lblBaName>},
         {"lblInfo(14)", "pctBall", K::Label, L::FieldTitle, 60, 360, 2000, 195,
@@ -203,7 +220,7 @@ inline constexpr Place kPlaces[] = {
          &bind<&Controls::lblBaOpis>},
 
         {"pctBadges", "Picture1", K::Picture, L::Black, 0, 0, 5145, 4290, "",
-         &bind<&Controls::pctBadges>, Hidden},
+         &bind<&Controls::pctBadges>, Hidden, Panel::Badges},
         {"lblBName", "pctBadges", K::Label, L::PanelTitle, 105, 15, 4935, 270, "BadgeArium",
          &bind<&Controls::lblBName>},
         {"lblInfo(7)", "pctBadges", K::Label, L::FieldTitle, 60, 360, 2040, 195,
@@ -229,7 +246,7 @@ inline constexpr Place kPlaces[] = {
          &bind<&Controls::imgBadge>},
 
         {"pctOptions", "Picture1", K::Picture, L::Black, 0, 0, 5130, 4245, "",
-         &bind<&Controls::pctOptions>, Hidden},
+         &bind<&Controls::pctOptions>, Hidden, Panel::Options},
         {"Label4", "pctOptions", K::Label, L::OptionsTitle, 2160, 60, 825, 330, "Опции",
          &bind<&Controls::Label4>},
         {"chWindow1", "pctOptions", K::Picture, L::Plain, 60, 405, 210, 210, "",
@@ -260,9 +277,9 @@ inline constexpr Place kPlaces[] = {
 
         // The text page: one tall label and its scroll strip.
         {"lblInfod", "Picture1", K::Label, L::Value, 15, -15, 4920, 19995, "",
-         &bind<&Controls::lblInfod>, Hidden},
+         &bind<&Controls::lblInfod>, Hidden, Panel::Page},
         {"pct10", "Picture1", K::Picture, L::Black, 4950, 15, 225, 4245, "",
-         &bind<&Controls::pct10>, Hidden},
+         &bind<&Controls::pct10>, Hidden, Panel::Page},
         {"Shape8", "pct10", K::Rect, L::Plain, 0, 0, 195, 4245, ""},
         {"shSlider2", "pct10", K::Bar, L::Plain, 30, 240, 150, 680, "",
          &bind<&Controls::shSlider2>},
@@ -278,11 +295,11 @@ inline constexpr Place kPlaces[] = {
          &bind<&Controls::Label3>},
         {"GlimName", "", K::List, L::Plain, 1050, 5250, 3075, 330, "", &bind<&Controls::GlimName>},
         {"off", "", K::TextBox, L::Plain, 1050, 5250, 3075, 330, "Включите глимариум",
-         &bind<&Controls::off>, Hidden},
+         &bind<&Controls::off>, Hidden, Panel::CaptionBar},
         {"Badges", "", K::List, L::Plain, 1050, 5250, 3075, 330, "", &bind<&Controls::Badges>,
-         Hidden},
-        {"Balls", "", K::List, L::Plain, 1050, 5250, 3075, 330, "", &bind<&Controls::Balls>,
-         Hidden},
+         Hidden, Panel::Badges},
+        {"Balls", "", K::List, L::Plain, 1050, 5250, 3075, 330, "", &bind<&Controls::Balls>, Hidden,
+         Panel::Balls},
         {"pct8", "", K::Image, L::Plain, 690, 5250, 345, 345, "", &bind<&Controls::pct8>},
         {"pct9", "", K::Image, L::Plain, 4140, 5250, 345, 345, "", &bind<&Controls::pct9>},
         {"Label2", "", K::Label, L::OnWindow, 2145, 5625, 975, 195, "Glimarium 2026",

@@ -1,6 +1,7 @@
 #include "ui/sideview.h"
 
 #include "ui/controls.h"
+#include "ui/layout.h"
 #include "ui/widgets.h"
 
 #include <QLineEdit>
@@ -23,6 +24,12 @@ void SetButtonsEnabled(Controls &c, bool enabled)
     for (QPushButton *b :
          {c.cdFind, c.cdAbout, c.cdHelp, c.cd151, c.cdOptions, c.cdBall, c.cdBadge})
         b->setEnabled(enabled);
+}
+
+void SideView::buildPanel(layout::Panel panel)
+{
+    m_build(panel);
+    m_build(layout::Panel::CaptionBar);
 }
 
 void SideView::showCaptionBar(const QString &text)

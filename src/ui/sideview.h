@@ -7,13 +7,20 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
 
 namespace glim {
 
+namespace layout {
+enum class Panel;
+}
 struct Controls;
+
+// Makes a panel that is made at its first opening (layout::Panel), unless it is made already.
+using PanelBuilder = std::function<void(layout::Panel)>;
 
 // The entry panel's resting text: no record, the ready title and the welcome description.
 void ShowIntro(Controls &c);
@@ -32,7 +39,11 @@ public:
     virtual void closeAsUser() = 0;
 
 protected:
-    explicit SideView(Controls &controls) : m_c(controls) { }
+    SideView(Controls &controls, PanelBuilder build) : m_c(controls), m_build(std::move(build)) { }
+
+    // The view's panel and the caption bar, made before the view first opens, in the same step
+    // as the opening so that the first opening shows in the same frame as every other.
+    void buildPanel(layout::Panel panel);
 
     // The caption a toggling button shows while its view is open.
     static QString backCaption() { return QStringLiteral("Назад"); }
@@ -47,6 +58,9 @@ protected:
     void giveFocusBack(QPushButton *opener);
 
     Controls &m_c;
+
+private:
+    PanelBuilder m_build;
 };
 
 // The side views of the window, in the order they were added.

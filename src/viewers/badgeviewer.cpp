@@ -13,10 +13,11 @@ ViewerDesign badgeDesign(const Controls &c)
     ViewerDesign d;
     d.button = c.cdBadge;
     d.closedCaption = QStringLiteral("Значки");
+    d.panel = layout::Panel::Badges;
     d.list = c.Badges;
     d.rowsResource = QStringLiteral(":/rows/badges.rows");
     d.rowCount = badgerow::kCount;
-    d.panel = c.pctBadges;
+    d.panelBox = c.pctBadges;
     d.title = c.lblBName;
     d.readyTitle = QStringLiteral("BadgeArium готов к работе");
     d.pictureToolTip = QStringLiteral("Фото лидера");
@@ -34,8 +35,9 @@ ViewerDesign badgeDesign(const Controls &c)
 
 } // namespace
 
-BadgeViewer::BadgeViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform)
-    : ListViewer(controls, data, lamp, platform, badgeDesign(controls))
+BadgeViewer::BadgeViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
+                         PanelBuilder build)
+    : ListViewer(controls, std::move(build), data, lamp, platform, badgeDesign)
 { }
 
 } // namespace glim

@@ -10,7 +10,8 @@ namespace glim {
 class BadgeViewer final : public ListViewer
 {
 public:
-    BadgeViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform);
+    BadgeViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
+                PanelBuilder build);
 };
 
 } // namespace glim

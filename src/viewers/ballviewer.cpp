@@ -13,10 +13,11 @@ ViewerDesign ballDesign(const Controls &c)
     ViewerDesign d;
     d.button = c.cdBall;
     d.closedCaption = QStringLiteral("Глимболы");
+    d.panel = layout::Panel::Balls;
     d.list = c.Balls;
     d.rowsResource = QStringLiteral(":/rows/balls.rows");
     d.rowCount = ballrow::kCount;
-    d.panel = c.pctBall;
+    d.panelBox = c.pctBall;
     d.title = c.lblBaName;
     d.readyTitle = QStringLiteral("BallArium готов к работе");
     d.pictureToolTip = QStringLiteral("Изображение глимбола");
@@ -31,8 +32,9 @@ ViewerDesign ballDesign(const Controls &c)
 
 } // namespace
 
-BallViewer::BallViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform)
-    : ListViewer(controls, data, lamp, platform, ballDesign(controls))
+BallViewer::BallViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
+                       PanelBuilder build)
+    : ListViewer(controls, std::move(build), data, lamp, platform, ballDesign)
 { }
 
 QString BallViewer::openingDescription()

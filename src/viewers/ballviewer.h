@@ -9,7 +9,8 @@ namespace glim {
 class BallViewer final : public ListViewer
 {
 public:
-    BallViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform);
+    BallViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
+               PanelBuilder build);
 
     static QString openingDescription();
 };

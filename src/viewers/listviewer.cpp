@@ -30,11 +30,15 @@ QStringList splitRows(const QByteArray &utf8)
     return rows;
 }
 
-ListViewer::ListViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
-                       ViewerDesign design)
-    : SideView(controls), m_data(data), m_lamp(lamp), m_platform(platform),
-      m_design(std::move(design))
+ListViewer::ListViewer(Controls &controls, PanelBuilder build, const DataDir &data, Lamp &lamp,
+                       Platform &platform, Design design)
+    : SideView(controls, std::move(build)), m_data(data), m_lamp(lamp), m_platform(platform),
+      m_makeDesign(design), m_design(design(controls))
+{ }
+
+void ListViewer::panelBuilt()
 {
+    m_design = m_makeDesign(m_c);
     fillList();
     // The keys pass over a blank row rather than being sent back by it.
     stepOverRows(m_design.list,
@@ -76,6 +80,7 @@ void ListViewer::onButton()
 
 void ListViewer::open()
 {
+    buildPanel(m_design.panel);
     m_design.title->setText(m_design.readyTitle);
     for (const ViewerDesign::Field &field : m_design.fields)
         field.label->setText(field.openingText);
@@ -91,7 +96,7 @@ void ListViewer::open()
     m_design.list->show();
     m_c.Label3->setText(m_design.prompt);
     m_c.pctKont->hide();
-    m_design.panel->show();
+    m_design.panelBox->show();
     lockButtons(m_design.button);
     if (m_design.disablesSound)
         m_c.cdSound->setEnabled(false);
@@ -110,7 +115,7 @@ void ListViewer::close()
     m_design.list->hide();
     m_c.Label3->setText(QStringLiteral("Выберите имя глимлинга..."));
     m_c.pctKont->show();
-    m_design.panel->hide();
+    m_design.panelBox->hide();
     unlockButtons();
     giveFocusBack(m_design.button);
 }

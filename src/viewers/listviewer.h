@@ -4,8 +4,10 @@
 // files from the data folder at that moment (nothing is cached) and shows them: the row's text
 // as the title, pictures drawn centred, text lines in value labels. The current row is kept as
 // decimal text in the hidden label lblBadgeNumber, which both viewers use since only one of them
-// is open at a time. A viewer states its own controls, texts and files in a ViewerDesign.
+// is open at a time. A viewer states its own controls, texts and files in a ViewerDesign. Its
+// panel and list are made when it first opens; the design names them from then on.
 
+#include "ui/layout.h"
 #include "ui/sideview.h"
 
 #include <QString>
@@ -37,10 +39,11 @@ struct ViewerDesign {
 
     QPushButton *button = nullptr;
     QString closedCaption; // the button's caption while the view is closed
+    layout::Panel panel{}; // the panel made at the first opening: the list and the controls below
     ListBox *list = nullptr;
     QString rowsResource; // the list's rows, UTF-8, one a line
     int rowCount = 0;
-    PictureBox *panel = nullptr;
+    PictureBox *panelBox = nullptr;
     Label *title = nullptr;
     QString readyTitle;
     QString pictureToolTip;                     // of imgGlim while the view is open
@@ -64,9 +67,15 @@ public:
     bool isOpen() const override;
     void closeAsUser() override { onButton(); }
 
+    // The panel has just been made: the design names its controls and the list is filled.
+    void panelBuilt();
+
 protected:
-    ListViewer(Controls &controls, const DataDir &data, Lamp &lamp, Platform &platform,
-               ViewerDesign design);
+    // `design` states the viewer with the controls made so far; it is asked again once the
+    // panel is made.
+    using Design = ViewerDesign (*)(const Controls &);
+    ListViewer(Controls &controls, PanelBuilder build, const DataDir &data, Lamp &lamp,
+               Platform &platform, Design design);
 
 private:
     void fillList();
@@ -78,6 +87,7 @@ private:
     const DataDir &m_data;
     Lamp &m_lamp;
     Platform &m_platform;
+    Design m_makeDesign;
     ViewerDesign m_design;
 };
 

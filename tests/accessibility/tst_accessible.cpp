@@ -287,8 +287,9 @@ void TestAccessible::actions_data()
     QTest::newRow("press a link") << ""
                                   << "lblURL(2)" << QAccessibleActionInterface::pressAction()
                                   << "address";
+    // The settings panel opened once and closed: its controls are made but out of sight.
     QTest::newRow("press Ok while hidden")
-            << ""
+            << "options, closed"
             << "cdOk" << QAccessibleActionInterface::pressAction() << "catalogue";
 }
 
@@ -299,7 +300,13 @@ void TestAccessible::actions()
     QFETCH(QString, action);
     QFETCH(QString, after);
     Window w;
-    w.open(view);
+    if (view == QLatin1String("options, closed")) {
+        w.open(QStringLiteral("options"));
+        QTest::mouseClick(w.get("cdCancel"), Qt::LeftButton);
+        QVERIFY(!w.get("pctOptions")->isVisible());
+    } else {
+        w.open(view);
+    }
     QAccessibleInterface *iface = w.iface(control);
     iface->actionInterface()->doAction(action);
     if (after == QLatin1String("ticked") || after == QLatin1String("empty")) {

@@ -33,14 +33,11 @@ struct Window : TestWindow {
     explicit Window(const DataFolder &folder) { error = start(folder.programFolder()); }
     ListBox *list() const { return TestWindow::list(); }
     void pick(int row) const { list()->select(row); }
-    // The number order as the settings panel fills it.
+    // The number order, set in the settings panel.
     void useNumberOrder() const
     {
-        get<QRadioButton>("SortNum")->setChecked(true);
-        const QSignalBlocker blocker(list());
-        list()->clear();
-        list()->addItems(DataFolder::numberRows());
-        list()->setCurrentIndex(-1);
+        chooseListOrder("SortNum");
+        QCOMPARE(list()->itemText(2), DataFolder::numberRows().at(2));
     }
 };
 
@@ -96,7 +93,7 @@ void TestCatalogue::startUp()
     QVERIFY(w.text("Opis").endsWith(QStringLiteral("нажав кнопку \"Поиск\"")));
     QVERIFY(!w.get("cdSound")->isEnabled());
     QVERIFY(w.get("pct6")->isVisible());
-    QVERIFY(!w.get("off")->isVisible());
+    QVERIFY(!w.shows("off"));
     QVERIFY(w.get("pctKont")->isVisible());
     QCOMPARE(w.osnova->catalogueIndex().CatalogueCount, 256);
     QCOMPARE(w.osnova->catalogueIndex().CatalogueFiles[2], QStringLiteral("s002.glm"));
@@ -190,12 +187,8 @@ void TestCatalogue::pick()
     // Next an entry with a sound file, then one without: the button follows.
     const int withSound = 3, without = 4;
     w.useNumberOrder();
-    w.get<QRadioButton>("SortName")->setChecked(true);
-    {
-        const QSignalBlocker blocker(w.list());
-        w.list()->clear();
-        w.list()->addItems(DataFolder::nameRows());
-    }
+    w.chooseListOrder("SortName");
+    QCOMPARE(w.list()->itemText(2), DataFolder::nameRows().at(2));
     w.pick(withSound);
     QVERIFY(w.get("cdSound")->isEnabled());
     w.pick(without);
@@ -570,6 +563,7 @@ void TestCatalogue::pageScrollerPress()
     DataFolder data;
     data.standard();
     Window w(data);
+    w.open(QStringLiteral("help"));
     auto *up = w.get<PictureBox>("pctUD2(0)");
     const int arrowY = up->y();
     QTest::mousePress(up, Qt::LeftButton);
@@ -622,9 +616,9 @@ void TestCatalogue::searchByName()
     }
     QCOMPARE(w.list()->currentIndex(), row);
     QCOMPARE(w.text("lblInfo1(6)"), DataFolder::record(40).at(0));
-    QVERIFY(!w.get("pctFind")->isVisible());
+    QVERIFY(!w.shows("pctFind"));
     QVERIFY(w.get("pctKont")->isVisible());
-    QVERIFY(!w.get("off")->isVisible());
+    QVERIFY(!w.shows("off"));
     QCOMPARE(w.get<QPushButton>("cdFind")->text(), QStringLiteral("Поиск"));
     QVERIFY(w.get("cdBadge")->isEnabled());
 }

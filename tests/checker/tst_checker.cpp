@@ -291,6 +291,7 @@ void TestChecker::framesAreTheWindows()
     w.data.standard();
     QCOMPARE(w.start(), QString());
     QCOMPARE(w.box("imgGlim")->size(), glim::check::kPictureFrame);
+    w.open(QStringLiteral("badges"));
     QCOMPARE(w.box("imgBadge")->size(), glim::check::kBadgeFrame);
 }
 

@@ -345,7 +345,6 @@ void TestFrame::firstActivation()
     QFETCH(bool, framed);
     Window w(line1);
     QCOMPARE(w.osnova->windowFrame().windowFramed(), framed);
-    QCOMPARE(w.ticked("chWindow1"), framed);
     if (framed) {
         QCOMPARE(w.platform.window, QStringList());
         QCOMPARE(w.osnova->size(), QSize(727, 403));
@@ -354,6 +353,9 @@ void TestFrame::firstActivation()
         QCOMPARE(w.osnova->size(), QSize(727, 406));
         QCOMPARE(w.platform.mask, roundedRegion(727, 406, 50, 50));
     }
+    // The settings panel, opened after the activation, shows the setting it applied.
+    w.open(QStringLiteral("options"));
+    QCOMPARE(w.ticked("chWindow1"), framed);
     // Activated again (after another program had the focus): nothing more happens.
     w.platform.clearWindow();
     w.osnova->setFixedSize(727, 403);
@@ -393,7 +395,6 @@ void TestFrame::onTopAtStartUp()
     const QStringList atStart = onTop ? QStringList{"top on"} : QStringList();
     QCOMPARE(w.platform.window, atStart);
     QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTop);
-    QCOMPARE(w.ticked("chUpest1"), onTop);
 
     w.osnova->show();
     w.osnova->activateWindow();
@@ -401,6 +402,9 @@ void TestFrame::onTopAtStartUp()
     const QStringList frame = framed ? QStringList() : QStringList{"frameless on", "mask 727x406"};
     QCOMPARE(w.platform.window, atStart + frame);
     QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTop);
+    // The settings panel, first opened now, shows the setting read at start.
+    w.open(QStringLiteral("options"));
+    QCOMPARE(w.ticked("chUpest1"), onTop);
 }
 
 void TestFrame::drag_data()

@@ -455,16 +455,16 @@ void TestRealFrame::okKeepsTheWindowShownWhereItWas()
     const bool onTop = line2 == QLatin1String("True");
     QVERIFY(open(line1, line2));
     const XState before = xstate(*m_window);
-    struct {
-        QPushButton *cdOptions;
+    // The settings panel's controls are made as the panel first opens.
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cdOptions")),
+                      Qt::LeftButton);
+    const struct {
         QWidget *pctOptions, *chWindow1, *chUpest1, *cdOk;
-    } c{m_window->findChild<QPushButton *>(QStringLiteral("cdOptions")),
-        m_window->findChild<QWidget *>(QStringLiteral("pctOptions")),
+    } c{m_window->findChild<QWidget *>(QStringLiteral("pctOptions")),
         m_window->findChild<QWidget *>(QStringLiteral("chWindow1")),
         m_window->findChild<QWidget *>(QStringLiteral("chUpest1")),
         m_window->findChild<QWidget *>(QStringLiteral("cdOk"))};
-
-    QTest::mouseClick(c.cdOptions, Qt::LeftButton);
+    QVERIFY(c.pctOptions && c.chWindow1 && c.chUpest1 && c.cdOk);
     QVERIFY(c.pctOptions->isVisible());
     QTest::mouseClick(c.chWindow1, Qt::LeftButton);
     QTest::mouseClick(c.chUpest1, Qt::LeftButton);

@@ -36,15 +36,15 @@ struct Window : TestWindow {
     // The view shown, by what is on screen.
     QString view() const
     {
-        if (get("pctFind")->isVisible())
+        if (shows("pctFind"))
             return QStringLiteral("search");
-        if (get("pctOptions")->isVisible())
+        if (shows("pctOptions"))
             return QStringLiteral("options");
-        if (get("pctBadges")->isVisible())
+        if (shows("pctBadges"))
             return QStringLiteral("badges");
-        if (get("pctBall")->isVisible())
+        if (shows("pctBall"))
             return QStringLiteral("balls");
-        if (get("lblInfod")->isVisible())
+        if (shows("lblInfod"))
             return get<QPushButton>("cdHelp")->text() == QStringLiteral("Назад")
                     ? QStringLiteral("help")
                     : QStringLiteral("about");
@@ -643,6 +643,7 @@ void TestKeyboard::qtTextsInTheWindowsLanguage()
         QSKIP("needs Qt's translations (qt6-translations-l10n)");
     QVERIFY(installQtTranslations(*qApp, locale));
     Window w;
+    w.open(QStringLiteral("search"));
     QMenu *menu = w.get<QLineEdit>("txtFind")->createStandardContextMenu();
     const QString first = menu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
     delete menu;

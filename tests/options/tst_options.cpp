@@ -339,11 +339,11 @@ void TestOptions::cancel()
     QFETCH(int, topClicks);
     QFETCH(bool, byNumberBefore);
     Window w(line1, line2);
+    if (byNumberBefore)
+        w.chooseListOrder("SortNum");
     auto *list = w.get<ListBox>("GlimName");
     list->select(20);
     const QString row20 = list->itemText(20);
-    if (byNumberBefore)
-        w.get<QRadioButton>("SortNum")->setChecked(true);
     const bool framed = w.osnova->windowFrame().windowFramed(),
                onTop = w.osnova->windowFrame().alwaysOnTop();
     const QByteArray file = w.settings();
@@ -524,9 +524,9 @@ void TestOptions::readOnlyCopy()
         const QString error = w.start({}, true);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(w.osnova->windowFrame().alwaysOnTop(), onTopAtStart);
-        QCOMPARE(w.ticked("chUpest1"), onTopAtStart);
 
         w.open();
+        QCOMPARE(w.ticked("chUpest1"), onTopAtStart);
         w.click("chWindow1");
         w.platform.clearWindow();
         std::optional<FileSizeLimit> limit;

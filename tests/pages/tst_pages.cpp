@@ -441,16 +441,25 @@ void TestPages::links()
     QVERIFY(w.start());
     if (!view.isEmpty())
         w.click(qPrintable(view));
-    // What a view shows: the captions of the buttons, the status box and which panels are up.
+    // What a view shows: the captions of the buttons, the status box and which panels are up;
+    // a panel not opened yet is not made, and stays so.
+    const auto textOf = [&](const char *name) {
+        const QWidget *made = w.osnova->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!made)
+            return QStringLiteral("(not made)");
+        if (const auto *box = qobject_cast<const QLineEdit *>(made))
+            return box->text();
+        return static_cast<const QLabel *>(made)->text();
+    };
     const auto seen = [&] {
         QStringList s;
         for (const char *b : kViewButtons)
             s << w.get<QPushButton>(b)->text() + (w.get(b)->isEnabled() ? "+" : "-");
-        s << w.get<QLineEdit>("off")->text() + (w.get("off")->isVisible() ? "+" : "-");
+        s << textOf("off") + (w.shows("off") ? "+" : "-");
         for (const char *panel : {"pctKont", "pctFind", "pctBadges", "pctBall", "lblInfod",
                                   "GlimName", "Badges", "Balls", "pct6", "pctlogo"})
-            s << QString::fromLatin1(panel) + (w.get(panel)->isVisible() ? "+" : "-");
-        s << w.text("Label3") << w.text("lblInfod");
+            s << QString::fromLatin1(panel) + (w.shows(panel) ? "+" : "-");
+        s << w.text("Label3") << textOf("lblInfod");
         return s;
     };
     const QStringList before = seen();

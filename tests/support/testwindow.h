@@ -49,6 +49,13 @@ struct TestWindow {
             qFatal("no control %s", name);
         return w;
     }
+    // Whether the control is on show; a control of a panel that has not been opened yet is not
+    // made, and so not on show.
+    bool shows(const char *name) const
+    {
+        const QWidget *w = osnova->findChild<QWidget *>(QString::fromLatin1(name));
+        return w && w->isVisible();
+    }
     QString text(const char *label) const { return get<QLabel>(label)->text(); }
     glim::ListBox *list(const char *name = "GlimName") const { return get<glim::ListBox>(name); }
     glim::PictureBox *box(const char *name) const { return get<glim::PictureBox>(name); }
@@ -95,5 +102,13 @@ struct TestWindow {
                 {"balls", "cdBall"},  {"help", "cdHelp"},       {"about", "cdAbout"}};
         if (!view.isEmpty())
             click(buttons.value(view));
+    }
+    // The list order as a user sets it: the settings panel, the option "SortNum" or "SortName",
+    // Ok (which refills the list from its file and saves the settings).
+    void chooseListOrder(const char *option) const
+    {
+        open(QStringLiteral("options"));
+        QTest::mouseClick(get(option), Qt::LeftButton);
+        QTest::mouseClick(get("cdOk"), Qt::LeftButton);
     }
 };

@@ -106,6 +106,8 @@ void TestViewers::rowsBuiltIn()
 {
     Window w;
     QVERIFY(w.start());
+    // Each list as its viewer shows it, the first time it opens.
+    w.click("cdBadge");
     const ListBox *badges = w.list("Badges");
     QCOMPARE(badges->count(), 25);
     QCOMPARE(badges->currentIndex(), -1);
@@ -119,6 +121,8 @@ void TestViewers::rowsBuiltIn()
         QVERIFY2(!row.isEmpty() && row.size() <= 25, qPrintable(row));
         QCOMPARE(row.startsWith(QLatin1String("--")) && row.endsWith(QLatin1String("--")), header);
     }
+    w.click("cdBadge");
+    w.click("cdBall");
     const ListBox *balls = w.list("Balls");
     QCOMPARE(balls->count(), 20);
     QCOMPARE(balls->currentIndex(), -1);

@@ -83,7 +83,8 @@ void TestHiDpi::fixedPictures()
     w.list()->select(5);
     QCOMPARE(QColor(w.box("pct2")->picture().pixel(0, 0)), QColor(Qt::magenta));
     QTRY_COMPARE(QColor(w.box("pct2")->picture().pixel(0, 0)), QColor(Qt::darkGray));
-    // The check pictures are drawn at the screen's pixels.
+    // The check pictures, made with the settings panel, are drawn at the screen's pixels.
+    w.open(QStringLiteral("options"));
     QCOMPARE(w.box("ch1")->picture().size(), QSize(28, 28));
     QCOMPARE(w.box("ch1")->picture().deviceIndependentSize(), QSizeF(14, 14));
     // The tick runs through its three corner points in the screen's pixels, clear of the box's

@@ -240,6 +240,9 @@ void TestRealWindow::dropDownLists()
     QFETCH(int, selected);
     QFETCH(bool, builtFirst);
     Window w;
+    // A viewer's list is made with its viewer: it is there to be asked for once it opens.
+    if (!view.isEmpty())
+        w.click(qPrintable(view));
     glim::ListBox *box = w.list(qPrintable(list));
     if (builtFirst) {
         QAccessibleInterface *rowsForReader = QAccessible::queryAccessibleInterface(box);
@@ -248,8 +251,6 @@ void TestRealWindow::dropDownLists()
             QVERIFY(rowsForReader->child(i));
         QVERIFY(box->findChild<QAbstractItemView *>());
     }
-    if (!view.isEmpty())
-        w.click(qPrintable(view));
     QVERIFY(box->isVisible());
     {
         const QSignalBlocker quiet(box);
