@@ -314,6 +314,10 @@ Fault Osnova::startUp()
         m_c.GlimName->setCurrentIndex(-1);
     }
 
+    // The labels of the first frame measure their texts while the pictures may still be
+    // decoding on the pool thread, rather than after, as the window is shown: the faces that
+    // measuring loads are the ones the first frame draws.
+    look::fitLabelsShownWith(this);
     const StartFiles files = m_startFiles.get();
     if (Fault fault = loadFixedPictures(files); !fault.ok())
         return fault;

@@ -178,31 +178,42 @@ QFont fitted(QFont font, const QStringList &texts, int room)
 
 // Fits a one-line label's font to its texts when the label is first shown rather than as it is
 // made. Most labels are on panels hidden at start, and measuring their texts loads faces and
-// glyphs that the first frame does not show; a label on show at start is fitted as the window
-// is shown, before its first paint.
+// glyphs that the first frame does not show; a label on show at start is fitted before the
+// window is shown (fitLabelsShownWith), or as it is shown, before its first paint.
 class FitWhenShown final : public QObject
 {
 public:
     FitWhenShown(QWidget *label, QStringList texts, int room)
-        : QObject(label), m_texts(std::move(texts)), m_room(room)
+        : QObject(label), m_label(label), m_texts(std::move(texts)), m_room(room)
     {
         label->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto *label = static_cast<QWidget *>(watched);
-            label->setFont(fitted(label->font(), m_texts, m_room));
-            label->removeEventFilter(this);
-            deleteLater();
-        }
+        if (event->type() == QEvent::Show)
+            fit();
         return false;
     }
 
+    QWidget *label() const { return m_label; }
+
+    // Once: the fitter goes as soon as its label has its font.
+    void fit()
+    {
+        if (m_fitted)
+            return;
+        m_fitted = true;
+        m_label->setFont(fitted(m_label->font(), m_texts, m_room));
+        m_label->removeEventFilter(this);
+        deleteLater();
+    }
+
 private:
+    QWidget *m_label;
     QStringList m_texts;
     int m_room;
+    bool m_fitted = false;
 };
 
 // One for all the window's buttons and lists, over the style the program runs with.
@@ -217,6 +228,15 @@ QStyle *classicParts()
 }
 
 } // namespace
+
+void fitLabelsShownWith(QWidget *window)
+{
+    for (QObject *child : window->findChildren<QObject *>()) {
+        auto *fitter = dynamic_cast<FitWhenShown *>(child);
+        if (fitter && fitter->label()->isVisibleTo(window))
+            fitter->fit();
+    }
+}
 
 QFont designFont(const char *family, double points, bool bold)
 {

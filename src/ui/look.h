@@ -42,4 +42,8 @@ void setTextColour(QWidget *w, const QColor &colour);
 // font is fitted to its texts when the label is first shown.
 void style(QWidget *w, const layout::Place &place, bool onWindow);
 
+// Fits now the one-line labels that show when `window` is shown (none of them or their
+// containers hidden), rather than as it is shown; the rest wait for their first showing.
+void fitLabelsShownWith(QWidget *window);
+
 } // namespace glim::look
