@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -251,7 +252,19 @@ bool WindowBuilder::build(layout::Panel panel)
 {
     if (isBuilt(panel))
         return false;
+    // A text box lays out its text once as it is made, in the application's font, before it
+    // takes its own: the text boxes' font stands in for it meanwhile, so that the default face,
+    // which no control shows, is not loaded for that one layout.
+    const bool textBox = std::any_of(
+            std::begin(layout::kPlaces), std::end(layout::kPlaces), [&](const layout::Place &p) {
+                return p.kind == layout::Kind::TextBox && m_panelOf[&p - layout::kPlaces] == panel;
+            });
+    const QFont applicationFont = QApplication::font();
+    if (textBox)
+        QApplication::setFont(look::textBoxFont());
     makeRows(panel);
+    if (textBox)
+        QApplication::setFont(applicationFont);
     m_built.set(std::size_t(panel));
     giveDesignState(m_window, m_c, panel);
     setUpKeyboard(m_c, panel);
