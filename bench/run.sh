@@ -19,7 +19,7 @@ build=$(cd "$build" && pwd)
 cores=$(nproc) # the processors this run may use, taskset's limit included
 
 programs=("$build/bin/glimarium" "$build/bench/glimref_empty" "$build/bench/glimref_label"
-          "$build/bench/glimref_faces"
+          "$build/bench/glimref_faces" "$build/bench/glimref_kinds"
           "$build/bench/glimstart" "$build/bench/glimsteps" "$build/bench/glimdrive")
 missing=0
 for p in "${programs[@]}"; do [[ -x $p ]] || missing=1; done
@@ -27,7 +27,8 @@ for p in "${programs[@]}"; do [[ -x $p ]] || missing=1; done
 if [[ $missing == 1 ]]; then
     echo "building the program and the benchmarks in $build" >&2
     cmake --build "$build" -j"$((cores < 8 ? cores : 8))" \
-        --target glimarium glimdata glimref_empty glimref_label glimref_faces glimstart glimsteps \
+        --target glimarium glimdata glimref_empty glimref_label glimref_faces glimref_kinds glimstart \
+        glimsteps \
         glimdrive >&2 || {
         echo "bench/run.sh: build failed; the benchmarks need the xcb headers" \
              "and XTest (bash tools/install-deps.sh --bench) and a fresh cmake configure" >&2
@@ -104,11 +105,13 @@ echo "Xvfb $DISPLAY 1280x1024x24 of its own (cookie), no window manager; times i
     --program "empty window" empty "$build/bench/glimref_empty" \
     --program "one-label window" label "$build/bench/glimref_label" \
     --program "six-face window" label "$build/bench/glimref_faces" \
+    --program "six faces + controls" label "$build/bench/glimref_kinds" \
     --program "Glimarium" glimarium "$build/bin/glimarium" \
     --program "Glimarium, +10,000 files/folder" glimarium "$crowded/glimarium" \
     --ratio "Glimarium" "empty window" \
     --ratio "Glimarium" "one-label window" \
     --ratio "Glimarium" "six-face window" \
+    --ratio "Glimarium" "six faces + controls" \
     --ratio "Glimarium, +10,000 files/folder" "Glimarium" ||
     { tail -n 20 "$tmp/programs.log" >&2; exit 1; }
 
