@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -85,7 +84,7 @@ QImage checkBoxPicture(bool ticked, qreal ratio)
 
 // A text box made at start lays out its caption as it is made (see buildAtStart); one made
 // later is given its caption once it has its own font, for the same reason.
-QWidget *create(const layout::Place &p, QWidget *container, bool atStart)
+QWidget *create(const layout::Place &p, QWidget *container)
 {
     using layout::Kind;
     const QString caption = QString::fromUtf8(p.caption);
@@ -99,8 +98,7 @@ QWidget *create(const layout::Place &p, QWidget *container, bool atStart)
     case Kind::Image: return new PictureBox(container);
     case Kind::Button: return new QPushButton(caption, container);
     case Kind::List: return new ListBox(container);
-    case Kind::TextBox:
-        return atStart ? new QLineEdit(caption, container) : new QLineEdit(container);
+    case Kind::TextBox: return new QLineEdit(caption, container);
     case Kind::Option: return new QRadioButton(caption, container);
     case Kind::Rect:
     case Kind::Bar: return new Shape(Shape::Kind::Rectangle, QColor(), container);
@@ -195,6 +193,18 @@ void WindowBuilder::makeRows(layout::Panel panel)
         if (m_made[i])
             byName.insert(QByteArray(layout::kPlaces[i].name), m_made[i]);
     }
+    // A text box lays out its caption as it is made, before it gets its own font: in the
+    // application's font for one layout and in its parent's (the window's) for the next. The
+    // text boxes' font stands in for the application's while a panel with a text box is made,
+    // so that the default face, which no control shows, is not loaded for that one layout; the
+    // application's font is put back for what takes it (tool tips, message boxes).
+    bool textBox = false;
+    for (std::size_t i = 0; i < m_made.size(); ++i)
+        textBox = textBox
+                || (m_panelOf[i] == panel && layout::kPlaces[i].kind == layout::Kind::TextBox);
+    const QFont applicationFont = QApplication::font();
+    if (textBox)
+        QApplication::setFont(look::textBoxFont());
     QList<QWidget *> hidden;
     for (std::size_t i = 0; i < m_made.size(); ++i) {
         if (m_panelOf[i] != panel)
@@ -202,12 +212,10 @@ void WindowBuilder::makeRows(layout::Panel panel)
         const layout::Place &p = layout::kPlaces[i];
         QWidget *container = byName.value(QByteArray(p.container));
         Q_ASSERT_X(container, "WindowBuilder", p.name);
-        QWidget *w = create(p, container, atStart);
+        QWidget *w = create(p, container);
         w->setObjectName(QString::fromLatin1(p.name));
         w->setGeometry(layout::pixels(p.left, p.top, p.width, p.height));
         look::style(w, p, container == m_window);
-        if (!atStart && p.kind == layout::Kind::TextBox)
-            static_cast<QLineEdit *>(w)->setText(QString::fromUtf8(p.caption));
         if (p.bind)
             p.bind(m_c, w);
         if (p.shown == layout::Hidden)
@@ -223,48 +231,25 @@ void WindowBuilder::makeRows(layout::Panel panel)
             }
         }
     }
+    if (textBox)
+        QApplication::setFont(applicationFont);
     for (QWidget *w : std::as_const(hidden))
         w->hide();
 }
 
 void WindowBuilder::buildAtStart()
 {
-    // A text box made at start lays out its caption as it is made, before it gets its own font:
-    // in the application's font for one layout and in its parent's for the next. With the text
-    // boxes' own font in both places, that font is the one loaded, and the default face, which
-    // no control shows, is not loaded at all; a text box made later takes the window's font.
-    // Nothing on the window draws text in the window's font; the application's font is put back
-    // once every control has its own, for what takes it (tool tips, message boxes).
-    const QFont applicationFont = QApplication::font();
-    const QFont textBoxFont = look::textBoxFont();
-    QApplication::setFont(textBoxFont);
-    m_window->setFont(textBoxFont);
-    makeRows(layout::Panel::AtStart);
-    QApplication::setFont(applicationFont);
-    m_built.set(std::size_t(layout::Panel::AtStart));
-    giveDesignState(m_window, m_c, layout::Panel::AtStart);
-    setUpKeyboard(m_c, layout::Panel::AtStart);
-    describeForAssistiveTools(m_c, layout::Panel::AtStart);
-    arrangeFocusChain(m_c, m_made);
+    // Nothing on the window draws text in the window's font; it is the text boxes' font, which
+    // the text boxes made with their panels take from it for their second layout.
+    m_window->setFont(look::textBoxFont());
+    build(layout::Panel::AtStart);
 }
 
 bool WindowBuilder::build(layout::Panel panel)
 {
     if (isBuilt(panel))
         return false;
-    // A text box lays out its text once as it is made, in the application's font, before it
-    // takes its own: the text boxes' font stands in for it meanwhile, so that the default face,
-    // which no control shows, is not loaded for that one layout.
-    const bool textBox = std::any_of(
-            std::begin(layout::kPlaces), std::end(layout::kPlaces), [&](const layout::Place &p) {
-                return p.kind == layout::Kind::TextBox && m_panelOf[&p - layout::kPlaces] == panel;
-            });
-    const QFont applicationFont = QApplication::font();
-    if (textBox)
-        QApplication::setFont(look::textBoxFont());
     makeRows(panel);
-    if (textBox)
-        QApplication::setFont(applicationFont);
     m_built.set(std::size_t(panel));
     giveDesignState(m_window, m_c, panel);
     setUpKeyboard(m_c, panel);
